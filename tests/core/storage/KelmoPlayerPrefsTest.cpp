@@ -6,6 +6,7 @@
 #include "core/storage/KelmoPlayerPrefs.h"
 #include "core/storage/KelmoPlayerPrefsDesktop.h"
 #include "core/storage/StorageFixture.h"
+#include "support/LogCapture.h"
 
 using core::KelmoApplication;
 using core::KelmoPlayerPrefs;
@@ -55,6 +56,7 @@ TEST_F(KelmoPlayerPrefsTest, PendingChangesAreWrittenWhenThePathsChange) {
 }
 
 TEST_F(KelmoPlayerPrefsTest, DamagedFileGivesDefaultsInsteadOfACrash) {
+  kelmo::test::ExpectLog("is not a JSON object");
   QDir().mkpath(root.filePath("config"));
   for (const QByteArray& damaged :
        {QByteArray("{\"Save Data Slot\": 3"), QByteArray("[1, 2]"), QByteArray("\xff\xfe")}) {

@@ -6,6 +6,7 @@
 #include "core/storage/KelmoPlayerPrefs.h"
 #include "core/storage/KelmoPlayerPrefsDesktop.h"
 #include "core/storage/StorageFixture.h"
+#include "support/LogCapture.h"
 
 using core::KelmoApplication;
 using core::KelmoPlayerPrefs;
@@ -56,6 +57,7 @@ TEST_F(KelmoPlayerPrefsTest, PendingChangesAreWrittenWhenThePathsChange) {
 
 TEST_F(KelmoPlayerPrefsTest, DamagedFileGivesDefaultsInsteadOfACrash) {
   QDir().mkpath(root.filePath("config"));
+  kelmo::test::ExpectLog("starting with defaults");
   for (const QByteArray& damaged :
        {QByteArray("{\"Save Data Slot\": 3"), QByteArray("[1, 2]"), QByteArray("\xff\xfe")}) {
     core::KelmoFile::WriteAllBytes(KelmoApplication::PreferenceFilePath(), damaged);

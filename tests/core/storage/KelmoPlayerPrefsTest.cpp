@@ -56,6 +56,7 @@ TEST_F(KelmoPlayerPrefsTest, PendingChangesAreWrittenWhenThePathsChange) {
 }
 
 TEST_F(KelmoPlayerPrefsTest, DamagedFileGivesDefaultsInsteadOfACrash) {
+  kelmo::test::ExpectLog("is not a JSON object");
   QDir().mkpath(root.filePath("config"));
   kelmo::test::ExpectLog("starting with defaults");
   for (const QByteArray& damaged :

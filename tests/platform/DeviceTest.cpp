@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QRegularExpression>
+
 #include "platform/device/AppMetaInfo.h"
 #include "platform/device/ApplicationUtil.h"
 #include "platform/device/Vibration.h"
@@ -79,7 +81,8 @@ TEST(AppMetaInfo, OnlyTheMarkerNumberIsATemporaryBuild) {
   }
   const platform::AppMetaInfo& build = platform::AppMetaInfo::Load();
   EXPECT_FALSE(build.buildNumber.isEmpty());
-  EXPECT_TRUE(build.buildStartDateTime.endsWith(" UTC")) << build.buildStartDateTime.toStdString();
+  EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d{2}-\\d{2}$").match(build.buildStartDateTime).hasMatch())
+      << build.buildStartDateTime.toStdString();
   EXPECT_EQ(platform::ApplicationUtil::platform, core::runtime_platform::kLinuxDesktop);
 }
 

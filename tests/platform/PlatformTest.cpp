@@ -139,6 +139,10 @@ TEST_F(PlatformScene, GetTextPutsTheAccountNameIntoTheText) {
   EXPECT_EQ(facade.GetText("braces"), "{0} is platform_account_editor");
   EXPECT_EQ(facade.GetText("no_such_text"), "no_such_text");
 
+  texts.texts["broken"] = "Sign in with {1}";
+  kelmo::test::ExpectLog("Platform.GetText(broken)");
+  EXPECT_EQ(facade.GetText("broken"), "Sign in with {1}");
+
   texts.texts["platform_account_editor"] = "this computer";
   EXPECT_EQ(facade.GetText("signin_question"), "Sign in with this computer? this computer!");
 }

@@ -7,6 +7,8 @@
 #include <QtCore/QTimeZone>
 #include <QtCore/QtEndian>
 
+#include "core/text/CompositeFormat.h"
+
 namespace online {
 
 namespace {
@@ -34,16 +36,6 @@ constexpr const char* kUnknownTime = "?\?/?\? ?\?:?\?";
 const NamedCode* Find(int32_t code) {
   const auto* it = std::ranges::lower_bound(kNamedCodes, code, {}, &NamedCode::code);
   return it != std::end(kNamedCodes) && it->code == code ? it : nullptr;
-}
-
-// "n0": thousands separated by commas, the sign before the digits.
-QString GroupThousands(int64_t value) {
-  const bool negative = value < 0;
-  uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-  QString digits = QString::number(magnitude);
-  for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
-    digits.insert(i, u',');
-  return negative ? u'-' + digits : digits;
 }
 
 }  // namespace
@@ -101,19 +93,16 @@ QString KelmoLogEntry::SafeTicksToLocalTimeStr() const {
 }
 
 QString KelmoLogEntry::ToStringAligned(const QString& typeStr) const {
-  return QStringLiteral("%1 %2 %3 %4")
-      .arg(SafeTicksToLocalTimeStr(), typeStr.leftJustified(40), GroupThousands(arg1).rightJustified(12),
-           GroupThousands(arg2));
+  return QString::fromStdString(core::CompositeFormat(
+      "{0} {1,-40} {2,12:n0} {3:n0}", {SafeTicksToLocalTimeStr().toStdString(), typeStr.toStdString(), arg1, arg2}));
 }
 
 QString KelmoLogEntry::ToColoredTypeString(const QString& typeStr) {
-  if (typeStr.startsWith(QLatin1String("GemSubtract"))) {
-    return QStringLiteral("<color=red>%1</color>").arg(typeStr.leftJustified(40));
-  }
-  if (typeStr.startsWith(QLatin1String("GemAdd"))) {
-    return QStringLiteral("<color=green>%1</color>").arg(typeStr.leftJustified(40));
-  }
-  return typeStr;
+  const char* format = typeStr.startsWith(QLatin1String("GemSubtract")) ? "<color=red>{0,-40}</color>"
+                       : typeStr.startsWith(QLatin1String("GemAdd"))    ? "<color=green>{0,-40}</color>"
+                                                                        : nullptr;
+  if (!format) return typeStr;
+  return QString::fromStdString(core::CompositeFormat(format, {typeStr.toStdString()}));
 }
 
 QString KelmoLogEntry::ToStringTabbed(const QString& typeStr) const {

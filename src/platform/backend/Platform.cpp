@@ -3,6 +3,7 @@
 #include "core/storage/KelmoApplication.h"
 #include "core/storage/KelmoPlayerPrefs.h"
 #include "core/storage/RuntimePlatform.h"
+#include "core/text/CompositeFormat.h"
 #include "engine/Log.h"
 #include "platform/services/ServiceRef.h"
 
@@ -18,25 +19,6 @@ ServiceRef<IPlatformBase>& Active() {
 template <class Backend>
 ServiceRef<IPlatformBase> Watched(const QPointer<Backend>& backend) {
   return ServiceRef<IPlatformBase>(backend.data());
-}
-
-// Only "{0}" is an argument in sign-in texts; doubled braces stand for one.
-QString FormatWithAccount(const QString& pattern, const QString& account) {
-  QString out;
-  out.reserve(pattern.size() + account.size());
-  for (qsizetype i = 0; i < pattern.size(); ++i) {
-    const QChar c = pattern[i];
-    if ((c == u'{' || c == u'}') && i + 1 < pattern.size() && pattern[i + 1] == c) {
-      out += c;
-      ++i;
-    } else if (pattern.mid(i, 3) == QLatin1String("{0}")) {
-      out += account;
-      i += 2;
-    } else {
-      out += c;
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -85,7 +67,14 @@ void Platform::SetDisableLoginOnStart(bool disable) {
 
 QString Platform::GetText(const QString& id) const {
   IPlatformBase* backend = Instance();
-  return FormatWithAccount(PlatformInterface::Text(id), backend ? backend->GetAccountTypeText() : QString());
+  const QString text = PlatformInterface::Text(id);
+  const QString account = backend ? backend->GetAccountTypeText() : QString();
+  try {
+    return QString::fromStdString(core::CompositeFormat(text.toStdString(), {account.toStdString()}));
+  } catch (const core::FormatError& e) {
+    engine::Log::Error(QStringLiteral("Platform.GetText(%1): %2").arg(id, QString::fromUtf8(e.what())));
+    return text;
+  }
 }
 
 }  // namespace platform

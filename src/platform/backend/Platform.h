@@ -37,7 +37,8 @@ class Platform : public engine::Component {
   static bool DisableLoginOnStart();
   static void SetDisableLoginOnStart(bool disable);
 
-  // The text of a sign-in text id with the account's name as {0}.
+  // The text of a sign-in text id, composite-formatted with the account's name as {0}. A text that does
+  // not format is logged and shown as it is.
   QString GetText(const QString& id) const;
 
   QPointer<PlatformEditor> platformEditor;

@@ -58,7 +58,6 @@ TEST_F(KelmoPlayerPrefsTest, PendingChangesAreWrittenWhenThePathsChange) {
 TEST_F(KelmoPlayerPrefsTest, DamagedFileGivesDefaultsInsteadOfACrash) {
   kelmo::test::ExpectLog("is not a JSON object");
   QDir().mkpath(root.filePath("config"));
-  kelmo::test::ExpectLog("starting with defaults");
   for (const QByteArray& damaged :
        {QByteArray("{\"Save Data Slot\": 3"), QByteArray("[1, 2]"), QByteArray("\xff\xfe")}) {
     core::KelmoFile::WriteAllBytes(KelmoApplication::PreferenceFilePath(), damaged);

@@ -31,6 +31,25 @@ std::string Localized(std::string_view text, std::initializer_list<FormatArg> ar
 std::string Localized(const QelString& text);
 std::string Localized(const QelString& text, FormatArgs args);
 std::string Localized(const QelString& text, std::initializer_list<FormatArg> args);
+// Plain C++ texts choose the text overloads, not the masked ones.
+inline std::string Localized(const char* text) {
+  return Localized(std::string_view(text));
+}
+inline std::string Localized(const std::string& text) {
+  return Localized(std::string_view(text));
+}
+inline std::string Localized(const char* text, FormatArgs args) {
+  return Localized(std::string_view(text), args);
+}
+inline std::string Localized(const std::string& text, FormatArgs args) {
+  return Localized(std::string_view(text), args);
+}
+inline std::string Localized(const char* text, std::initializer_list<FormatArg> args) {
+  return Localized(std::string_view(text), args);
+}
+inline std::string Localized(const std::string& text, std::initializer_list<FormatArg> args) {
+  return Localized(std::string_view(text), args);
+}
 
 // --- numbers ---
 

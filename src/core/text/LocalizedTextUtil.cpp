@@ -1,6 +1,7 @@
 #include "core/text/LocalizedTextUtil.h"
 
 #include "core/text/CompositeFormat.h"
+#include "core/text/FontManager.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextLog.h"
 
@@ -8,25 +9,17 @@ namespace core::LocalizedTextUtil {
 
 namespace {
 
-const TextLocalizer* activeLocalizer = nullptr;
-
 constexpr int kMaxUnits = 3;
 
 }  // namespace
 
-void SetActiveLocalizer(const TextLocalizer* localizer) {
-  activeLocalizer = localizer;
-}
-const TextLocalizer* ActiveLocalizer() {
-  return activeLocalizer;
-}
-
 std::string Localized(std::string_view text) {
-  return activeLocalizer ? activeLocalizer->ToLocalizedCurrent(text) : std::string(text);
+  const FontManager* fontManager = FontManager::Instance.Get();
+  return fontManager ? fontManager->ToLocalizedCurrent(text) : std::string(text);
 }
 
 std::string Localized(std::string_view text, FormatArgs args) {
-  if (activeLocalizer) return activeLocalizer->ToLocalizedCurrent(text, args);
+  if (const FontManager* fontManager = FontManager::Instance.Get()) return fontManager->ToLocalizedCurrent(text, args);
   try {
     return CompositeFormat(text, args);
   } catch (const FormatError& e) {

@@ -10,21 +10,16 @@
 #include "core/text/CurrencyPostfixes.h"
 #include "core/text/DisplaySettings.h"
 #include "core/text/FormatArg.h"
-#include "core/text/TextLocalizer.h"
 
 namespace core::LocalizedTextUtil {
 
 // --- texts ---
 
-// The resolver that Localized uses; none (the default) leaves texts raw. The text service publishes
-// itself here when it starts and withdraws on destruction.
-void SetActiveLocalizer(const TextLocalizer* localizer);
-const TextLocalizer* ActiveLocalizer();
-
-// The reference resolved in the current language; the text itself when no resolver is active.
+// The reference resolved in the current language by the published font manager; the text itself
+// while none is published.
 std::string Localized(std::string_view text);
-// The same, formatted with the game's codes; without a resolver, plain composite formatting (a text that
-// does not format is then returned unformatted, with the error logged).
+// The same, formatted with the game's codes; without a font manager, plain composite formatting (a text
+// that does not format is then returned unformatted, with the error logged).
 std::string Localized(std::string_view text, FormatArgs args);
 std::string Localized(std::string_view text, std::initializer_list<FormatArg> args);
 // Texts from the game tables, by their plain text.

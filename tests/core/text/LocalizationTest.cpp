@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/text/DisplaySettings.h"
+#include "core/text/FontManager.h"
 #include "core/text/LanguageFont.h"
 #include "core/text/LocalizedTextUtil.h"
-#include "core/text/LogCapture.h"
 #include "core/text/TextHelper.h"
 #include "core/text/TextReference.h"
+#include "support/LogCapture.h"
 
 namespace core {
 namespace {
@@ -38,10 +40,24 @@ class TextTables : public ::testing::Test {
     tables.ko = &ko;
     tables.ja = &ja;
   }
+  ~TextTables() override {
+    FontManager::Instance = nullptr;
+    settings = savedSettings;
+  }
+
+  // Publishes a font manager over the tables, as the scene registry does.
+  void Publish() {
+    fontManager = std::make_unique<FontManager>();
+    fontManager->stringTables = tables;
+    FontManager::Instance = fontManager.get();
+  }
 
   StringTable ko;
   StringTable ja;
   StringTables tables;
+  DisplaySettings& settings = DisplaySettings::Current();
+  const DisplaySettings savedSettings = DisplaySettings::Current();
+  std::unique_ptr<FontManager> fontManager;
 };
 
 TEST(ParseStrRef, SplitsKeyAndVariant) {
@@ -98,24 +114,23 @@ TEST_F(TextTables, AMissingTextShowsItsReference) {
       {"\\빈 변형#2", KelmoLanguageCode::Ko},  // empty variant
       {"\\합치기", KelmoLanguageCode::En},     // no English table
   };
-  LogCapture log;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ref);
     EXPECT_EQ(ToLocalized(c.ref, c.language, tables), c.ref);
   }
-  EXPECT_TRUE(log.Entries().empty());
+  EXPECT_TRUE(kelmo::test::LoggedProblems().isEmpty());
   EXPECT_EQ(LookupLocalizedDictionary("합치기", 1, nullptr, "\\합치기"), "\\합치기");
 }
 
 TEST_F(TextTables, TextsThatAreNoReferencePassWithAWarning) {
+  kelmo::test::ExpectLog("Localized string ref cannot be parsed");
   for (const char* text : {"\\합치기#x", "\\", "plain {0}"}) {
     SCOPED_TRACE(text);
-    LogCapture log;
     EXPECT_EQ(ToLocalized(text, KelmoLanguageCode::Ko, tables), text);
-    EXPECT_TRUE(log.Has(QtWarningMsg, QString("Localized string ref cannot be parsed: ") + QString::fromUtf8(text)));
+    EXPECT_TRUE(kelmo::test::LoggedProblems().contains(QString("Localized string ref cannot be parsed: ") +
+                                                       QString::fromUtf8(text)));
   }
   // Arguments still format a plain text.
-  LogCapture log;
   EXPECT_EQ(ToLocalized("plain {0}", KelmoLanguageCode::Ko, tables, {5}), "plain 5");
 }
 
@@ -123,50 +138,46 @@ TEST_F(TextTables, FormatsWithArgumentsAndShowsTheReferenceOnAFormatError) {
   EXPECT_EQ(ToLocalized("\\키", KelmoLanguageCode::Ko, tables, {5}), "키 5");
   // Without arguments the text is not formatted at all.
   EXPECT_EQ(ToLocalized("\\열린 괄호", KelmoLanguageCode::Ko, tables), "키 {0");
+  EXPECT_TRUE(kelmo::test::LoggedProblems().isEmpty());
 
-  LogCapture log;
+  kelmo::test::ExpectLog("has format error!");
   EXPECT_EQ(ToLocalized("\\열린 괄호", KelmoLanguageCode::Ko, tables, {5}), "\\열린 괄호");
-  EXPECT_TRUE(log.Has(QtCriticalMsg, "String Reference '\\열린 괄호' (Value='키 {0') has format error!"));
+  EXPECT_EQ(kelmo::test::LoggedProblems(),
+            QStringList{QString::fromUtf8("String Reference '\\열린 괄호' (Value='키 {0') has format error!")});
   // A custom code that cannot read its argument, and an item past the arguments, are format errors too.
   EXPECT_EQ(ToLocalized("\\시간", KelmoLanguageCode::Ko, tables, {1500}), "1.500초");
   EXPECT_EQ(ToLocalized("\\시간", KelmoLanguageCode::Ko, tables, {1.5}), "\\시간");
   EXPECT_EQ(ToLocalized("\\두 개", KelmoLanguageCode::Ko, tables, {1}), "\\두 개");
-  EXPECT_EQ(log.Entries().size(), 3u);
+  EXPECT_EQ(kelmo::test::LoggedProblems().size(), 3);
 }
 
-TEST_F(TextTables, LocalizedUsesTheActiveResolverAndTheCurrentLanguage) {
-  DisplaySettings& settings = DisplaySettings::Current();
-  const DisplaySettings saved = settings;
-
-  // With no resolver, texts stay raw and arguments format plainly.
-  ASSERT_EQ(LocalizedTextUtil::ActiveLocalizer(), nullptr);
+TEST_F(TextTables, LocalizedAsksThePublishedFontManagerInTheCurrentLanguage) {
+  // With no font manager, texts stay raw and arguments format plainly.
+  ASSERT_FALSE(FontManager::Instance);
   EXPECT_EQ(LocalizedTextUtil::Localized("\\합치기"), "\\합치기");
   EXPECT_EQ(LocalizedTextUtil::Localized("{0:n0} rice", {12345}), "12,345 rice");
-  {
-    LogCapture log;
-    EXPECT_EQ(LocalizedTextUtil::Localized("broken {0", {1}), "broken {0");
-    EXPECT_FALSE(log.Entries().empty());
-  }
+  kelmo::test::ExpectLog("has format error");
+  EXPECT_EQ(LocalizedTextUtil::Localized("broken {0", {1}), "broken {0");
+  EXPECT_EQ(kelmo::test::LoggedProblems().size(), 1);
 
-  const TextLocalizer localizer(tables);
-  LocalizedTextUtil::SetActiveLocalizer(&localizer);
+  Publish();
   settings.CurrentLanguageCode = KelmoLanguageCode::Ko;
   EXPECT_EQ(LocalizedTextUtil::Localized("\\합치기"), "합치기");
   EXPECT_EQ(LocalizedTextUtil::Localized(QelString("\\합치기#2")), "합쳐요");
   EXPECT_EQ(LocalizedTextUtil::Localized("\\키", {QelInt(7)}), "키 7");
+  EXPECT_EQ(fontManager->Localized(QStringLiteral("\\합치기")), QStringLiteral("합치기"));
   settings.CurrentLanguageCode = KelmoLanguageCode::Ja;
   EXPECT_EQ(LocalizedTextUtil::Localized("\\합치기"), "合体");
   EXPECT_EQ(LocalizedTextUtil::Localized(QelString("\\키"), {7}), "\\키");  // no Japanese entry
+  EXPECT_EQ(fontManager->CurrentLanguageFont(), QStringLiteral("Noto Sans CJK JP"));
 
-  LocalizedTextUtil::SetActiveLocalizer(nullptr);
-  settings = saved;
+  // A destroyed font manager reads as absent.
+  fontManager.reset();
+  EXPECT_EQ(LocalizedTextUtil::Localized("\\합치기"), "\\합치기");
 }
 
 TEST_F(TextTables, PlatformTextsResolveTheirReferences) {
-  DisplaySettings& settings = DisplaySettings::Current();
-  const DisplaySettings saved = settings;
-  const TextLocalizer localizer(tables);
-  LocalizedTextUtil::SetActiveLocalizer(&localizer);
+  Publish();
   const TextHelper helper;
 
   settings.CurrentLanguageCode = KelmoLanguageCode::Ja;
@@ -193,9 +204,6 @@ TEST_F(TextTables, PlatformTextsResolveTheirReferences) {
                          "platform_cloud_load_fail", "platform_login_failed_popup", "platform_account_google"})
     known += TextHelper::ReferenceOf(id).has_value();
   EXPECT_EQ(known, 18);
-
-  LocalizedTextUtil::SetActiveLocalizer(nullptr);
-  settings = saved;
 }
 
 TEST(LanguageFont, EachLanguageHasItsFontAndOtherValuesTheKoreanOne) {
@@ -206,6 +214,12 @@ TEST(LanguageFont, EachLanguageHasItsFontAndOtherValuesTheKoreanOne) {
   EXPECT_EQ(GetLanguageFont(KelmoLanguageCode::En), LanguageFont::English);
   EXPECT_EQ(GetLanguageFont(static_cast<KelmoLanguageCode>(7)), LanguageFont::Korean);
   EXPECT_EQ(GetLanguageFont(static_cast<KelmoLanguageCode>(-1)), LanguageFont::Korean);
+
+  FontManager fonts;
+  fonts.englishFont = QStringLiteral("Rounded Latin");
+  EXPECT_EQ(fonts.GetLanguageFont(KelmoLanguageCode::En), QStringLiteral("Rounded Latin"));
+  EXPECT_EQ(fonts.GetLanguageFont(KelmoLanguageCode::Tw), QStringLiteral("Noto Sans CJK TC"));
+  EXPECT_EQ(fonts.GetLanguageFont(7), QStringLiteral("Noto Sans CJK KR"));
 }
 
 }  // namespace

@@ -50,11 +50,12 @@ GameSession::GameSession(Options options) : options_(std::move(options)) {
   paths.preferenceFile = config.preferencesFile;
   core::KelmoApplication::SetPaths(paths);
   if (config.randomSeed) core::GlobalRandom::Seed(*config.randomSeed);
-  for (const QString& problem : config.problems) engine::Log::Error(problem);
+  for (const QString& problem : config.problems)
+    engine::Log::Error(problem);
 
   RegisterEverything();
-  game_ = std::make_unique<engine::Game>(
-      engine::Game::Options{options_.windowSize, options_.showWindow, options_.stepped});
+  game_ =
+      std::make_unique<engine::Game>(engine::Game::Options{options_.windowSize, options_.showWindow, options_.stepped});
 }
 
 GameSession::~GameSession() = default;

@@ -51,6 +51,10 @@ TEST(CompositeFormat, WritesTheCodesTheGameUses) {
       {"{0:n0}", {std::numeric_limits<float>::infinity()}, "∞"},
       // Default texts.
       {"{0} {1} {2}", {1.5f, 0.1, 1e20}, "1.5 0.1 1E+20"},
+      {"{0} {1} {2} {3}", {1234567890123456.0, 1e15, 16777216.0f, 1e7f}, "1234567890123456 1E+15 16777216 1E+07"},
+      {"{0} {1} {2}", {0.0001, 0.00001, -0.0}, "0.0001 1E-05 0"},
+      {"{0:G3} {1:G2}", {1234.5678, 12345}, "1.23E+03 1.2E+04"},
+      {"{0}", {QString::fromUtf8("켈모")}, "켈모"},
       {"{0}|{1}|{2}", {true, FormatArg(), QelInt(-3)}, "True||-3"},
       {"{0}", {QelString("맛있는 켈모")}, "맛있는 켈모"},
       // Amounts group only for exactly "n0".

@@ -1,8 +1,17 @@
 #include "core/text/FontManager.h"
 
+#include <QQmlEngine>
+
 namespace core {
 
-FontManager::FontManager(QObject* parent) : engine::Component(parent) {}
+void RegisterTextQmlTypes() {
+  qmlRegisterType<FontManager>("Kelmo", 1, 0, "FontManager");
+}
+
+FontManager::FontManager(QObject* parent) : engine::Component(parent) {
+  // A new family for the current language changes the current font as well.
+  connect(this, &FontManager::fontsChanged, this, &FontManager::languageChanged);
+}
 
 std::string FontManager::ToLocalized(std::string_view strRef, KelmoLanguageCode languageCode, FormatArgs args) const {
   return core::ToLocalized(strRef, languageCode, stringTables, args);

@@ -75,4 +75,7 @@ class FontManager : public engine::Component {
   void languageChanged();
 };
 
+// Makes FontManager declarable in scenes, in the game's QML module.
+void RegisterTextQmlTypes();
+
 }  // namespace core

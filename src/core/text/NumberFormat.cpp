@@ -1,5 +1,6 @@
 #include "core/text/NumberFormat.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>

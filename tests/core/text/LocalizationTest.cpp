@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QVariant>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -220,6 +222,16 @@ TEST(LanguageFont, EachLanguageHasItsFontAndOtherValuesTheKoreanOne) {
   EXPECT_EQ(fonts.GetLanguageFont(KelmoLanguageCode::En), QStringLiteral("Rounded Latin"));
   EXPECT_EQ(fonts.GetLanguageFont(KelmoLanguageCode::Tw), QStringLiteral("Noto Sans CJK TC"));
   EXPECT_EQ(fonts.GetLanguageFont(7), QStringLiteral("Noto Sans CJK KR"));
+
+  // Bindings to the current font hear about a new family for the current language.
+  const DisplaySettings saved = DisplaySettings::Current();
+  DisplaySettings::Current().CurrentLanguageCode = KelmoLanguageCode::En;
+  int changes = 0;
+  QObject::connect(&fonts, &FontManager::languageChanged, [&] { ++changes; });
+  fonts.setProperty("englishFont", QStringLiteral("Chunky Latin"));
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(fonts.property("currentLanguageFont").toString(), QStringLiteral("Chunky Latin"));
+  DisplaySettings::Current() = saved;
 }
 
 }  // namespace

@@ -113,6 +113,8 @@ TEST(Postfixed, BigRiceAmountsReadNaturallyInKoreanAndEnglish) {
   EXPECT_EQ(Postfixed(QelLong(123456789012345)), "123조 4567억 8901만");
   EXPECT_EQ(Postfixed(QelInt(12345)), "1만 2345");
   EXPECT_EQ(Postfixed(int32_t{-12345}), "-1만 2345");
+  EXPECT_EQ(Postfixed(18446744073709551615ull), "1844경 6744조 737억");  // unsigned counts stay positive
+  EXPECT_EQ(LocalizedTextUtil::PostfixedForCurrency(-100, CurrencyPostfixes::English()), "-100");
   settings = NotationOn(En);
   EXPECT_EQ(Postfixed(rice), "123t 456g 789m");
   settings.IsBigNumberNotationOn = false;

@@ -3,12 +3,16 @@
 #include <QFontDatabase>
 #include <QQmlEngine>
 
+#include "app/registry/SingletonManager.h"
 #include "core/storage/KelmoApplication.h"
+#include "core/text/FontManager.h"
 #include "core/util/GlobalRandom.h"
 #include "engine/Build.h"
 #include "engine/Game.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
+#include "online/QmlTypes.h"
+#include "platform/QmlTypes.h"
 #include "shell/QmlTypes.h"
 #include "ui/QmlTypes.h"
 
@@ -32,7 +36,11 @@ void RegisterEverything() {
   if (done) return;
   done = true;
   ui::RegisterQmlTypes();
+  core::RegisterTextQmlTypes();
+  platform::RegisterQmlTypes();
+  online::RegisterQmlTypes();
   shell::RegisterQmlTypes();
+  qmlRegisterType<SingletonManager>("Kelmo", 1, 0, "SingletonManager");
   for (const auto& scene : kScenes) {
     engine::Scenes::Register(QString::fromLatin1(scene.name),
                              QUrl(QStringLiteral("qrc:/kelmo/scenes/%1").arg(QLatin1String(scene.file))));
@@ -50,11 +58,12 @@ GameSession::GameSession(Options options) : options_(std::move(options)) {
   paths.preferenceFile = config.preferencesFile;
   core::KelmoApplication::SetPaths(paths);
   if (config.randomSeed) core::GlobalRandom::Seed(*config.randomSeed);
-  for (const QString& problem : config.problems) engine::Log::Error(problem);
+  for (const QString& problem : config.problems)
+    engine::Log::Error(problem);
 
   RegisterEverything();
-  game_ = std::make_unique<engine::Game>(
-      engine::Game::Options{options_.windowSize, options_.showWindow, options_.stepped});
+  game_ =
+      std::make_unique<engine::Game>(engine::Game::Options{options_.windowSize, options_.showWindow, options_.stepped});
 }
 
 GameSession::~GameSession() = default;

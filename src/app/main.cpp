@@ -1,9 +1,9 @@
 #include <csignal>
 
-#include <QGuiApplication>
-#include <QSocketNotifier>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <QGuiApplication>
+#include <QSocketNotifier>
 
 #include "app/GameSession.h"
 #include "engine/Game.h"

@@ -54,16 +54,36 @@ void Loop::Register(Component* component) {
 void Loop::Unregister(Component* component) {
   StopAllRoutines(component);
   std::erase(pending_, component);
-  std::erase(live_, component);
+  std::erase(joining_, component);
+  if (iterating_ > 0) {
+    std::replace(live_.begin(), live_.end(), component, static_cast<Component*>(nullptr));
+  } else {
+    std::erase(live_, component);
+  }
 }
 
-void Loop::Awake(Component* c) {
-  c->awake_ = true;
+void Loop::InsertLive(Component* c) {
   const auto position = std::upper_bound(live_.begin(), live_.end(), c, [](const Component* a, const Component* b) {
     if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
     return a->registrationIndex_ < b->registrationIndex_;
   });
   live_.insert(position, c);
+}
+
+void Loop::CompactLive() {
+  std::erase(live_, nullptr);
+  for (Component* c : joining_)
+    InsertLive(c);
+  joining_.clear();
+}
+
+void Loop::Awake(Component* c) {
+  c->awake_ = true;
+  if (iterating_ > 0) {
+    joining_.push_back(c);
+  } else {
+    InsertLive(c);
+  }
   Guard(c, "Awake", [c] { c->Awake(); });
   if (c->enabled_ && !c->destroyed_) Guard(c, "OnEnable", [c] { c->OnEnable(); });
 }
@@ -105,10 +125,14 @@ void Loop::NotifyEnabledChanged(Component* c) {
 
 template <typename F>
 void Loop::ForEachLive(F&& f) {
-  std::vector<QPointer<Component>> snapshot(live_.begin(), live_.end());
-  for (auto& c : snapshot) {
-    if (c && c->awake_ && !c->destroyed_) f(c.data());
+  // Components leaving mid-pass leave a null behind; those joining wait for the pass to end.
+  ++iterating_;
+  const size_t count = live_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = live_[i];
+    if (c && c->awake_ && !c->destroyed_) f(c);
   }
+  if (--iterating_ == 0) CompactLive();
 }
 
 void Loop::Step(double dtSeconds) {

@@ -75,9 +75,13 @@ class Loop : public QObject {
   void RunRoutines(RoutinePhase phase);
   void DestroyPending();
   void Awake(Component* c);
+  void InsertLive(Component* c);
+  void CompactLive();
 
   static inline Loop* current_ = nullptr;
-  std::vector<Component*> live_;     // awake components in step order
+  std::vector<Component*> live_;     // awake components in step order; null where one left mid-step
+  std::vector<Component*> joining_;  // woke during a step; they join the order after it
+  int iterating_ = 0;
   std::vector<Component*> pending_;  // registered, not yet awake
   std::vector<std::unique_ptr<RunningRoutine>> routines_;
   std::vector<QPointer<QObject>> toDestroy_;

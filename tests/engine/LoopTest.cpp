@@ -179,3 +179,26 @@ TEST_F(LoopTest, PostedWorkRunsOnTheNextStepInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LoopTest, ComponentsMayLeaveOrJoinDuringAPass) {
+  Probe* killer = Make("killer", -1);
+  Make("victim", 0);
+  Frames(1);
+  killer->onUpdate = [this] {
+    owned[1].reset();  // deleted outright in the middle of the per-frame pass
+    if (owned.size() == 2) Make("newcomer", 1);
+  };
+  Probe::Journal().clear();
+  Frames(1);
+  EXPECT_FALSE(Probe::Journal().contains("victim:Update"));
+  EXPECT_FALSE(Probe::Journal().contains("newcomer:Update")) << "joins after the pass";
+  killer->onUpdate = nullptr;
+  Probe::Journal().clear();
+  Frames(1);
+  EXPECT_EQ(Probe::Journal(), (QStringList{"newcomer:Awake", "newcomer:OnEnable", "newcomer:Start", "killer:Update",
+                                           "newcomer:Update", "killer:LateUpdate", "newcomer:LateUpdate"}));
+}
+
+}  // namespace

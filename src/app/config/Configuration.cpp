@@ -107,7 +107,8 @@ void Configuration::Apply(const QJsonObject& object, const QString& source) {
       continue;
     }
     if (!setting->read(*this, it.value())) {
-      problems << QStringLiteral("Setting '%1' in %2 must be %3").arg(it.key(), source, QString::fromLatin1(setting->expected));
+      problems << QStringLiteral("Setting '%1' in %2 must be %3")
+                      .arg(it.key(), source, QString::fromLatin1(setting->expected));
     }
   }
 }

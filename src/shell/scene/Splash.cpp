@@ -55,9 +55,9 @@ engine::Routine Splash::StartLoadAsync() {
   engine::Scenes* scenes = engine::Scenes::Current();
   if (!scenes) co_return;
   const bool testerLoaded = scenes->GetSceneByName(kTesterScene) != nullptr;
-  auto load = scenes->LoadAsync(kMainScene, testerLoaded ? engine::LoadSceneMode::Additive
-                                                         : engine::LoadSceneMode::Single,
-                                /*activateOnLoad=*/false, 100);
+  auto load =
+      scenes->LoadAsync(kMainScene, testerLoaded ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single,
+                        /*activateOnLoad=*/false, 100);
   while (load->GetStatus() == engine::SceneLoad::Status::None && load->Progress() < 0.9) {
     SetProgress(load->Progress());
     co_await engine::NextFrame();

@@ -43,6 +43,25 @@ TEST_F(JourneyTest, SplashShowsItsProgressThenTheBoardComesUp) {
   EXPECT_TRUE(kelmo::test::LoggedProblems().isEmpty());
 }
 
+// A development build's splash waits for a developer to press its start button.
+class DevelopmentBuildJourney : public JourneyTest {
+ protected:
+  DevelopmentBuildJourney() : JourneyTest(Options()) {}
+  static driver::Driver::Options Options() {
+    driver::Driver::Options options = JourneyOptions();
+    options.configuration.developmentBuild = true;
+    return options;
+  }
+};
+
+TEST_F(DevelopmentBuildJourney, TheSplashWaitsForItsStartButton) {
+  driver.Advance(2);
+  EXPECT_FALSE(driver.IsShown("mainScene"));
+  driver.Tap("startButton");
+  ReachBoard();
+  EXPECT_FALSE(driver.IsShown("startButton"));
+}
+
 TEST_F(JourneyTest, BackKeyOnTheBoardAsksWhetherToQuitAndASecondOneDismissesTheQuestion) {
   GTEST_SKIP() << "The quit question needs the dialog (ConfirmPopup, objectName \"confirmPopup\") and the "
                   "back-key handler from branch shell, which are not on main yet";

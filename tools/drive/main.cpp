@@ -1,6 +1,7 @@
 // kelmo-drive: plays a script of taps, keys and waits on the real game, stepped at 60 frames a second.
 
 #include <cstdio>
+#include <exception>
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QRegularExpression>
 
 #include "driver/DriveCommand.h"
-#include "driver/DriveError.h"
 #include "driver/Driver.h"
 #include "driver/ScriptRunner.h"
 #include "engine/Log.h"
@@ -132,8 +132,8 @@ int main(int argc, char** argv) {
       Say(stderr, failure->Describe(scriptPath == QLatin1String("-") ? QStringLiteral("<stdin>") : scriptPath));
       exitCode = kExitFailed;
     }
-  } catch (const driver::DriveError& e) {
-    Say(stderr, QStringLiteral("kelmo-drive: %1").arg(e.Message()));
+  } catch (const std::exception& e) {
+    Say(stderr, QStringLiteral("kelmo-drive: %1").arg(QString::fromUtf8(e.what())));
     exitCode = kExitFailed;
   }
   if (exitCode == 0 && errorsLogged > 0) {

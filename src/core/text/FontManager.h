@@ -10,6 +10,7 @@
 #include "core/text/DisplaySettings.h"
 #include "core/text/KelmoCustomFormatter.h"
 #include "core/text/LanguageFont.h"
+#include "core/text/TextQmlTypes.h"  // RegisterTextQmlTypes, which scenes have long found here
 #include "core/text/TextReference.h"
 #include "engine/Component.h"
 #include "engine/Published.h"

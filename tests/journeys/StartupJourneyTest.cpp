@@ -28,7 +28,7 @@ TEST_F(JourneyTest, SplashShowsItsProgressThenTheBoardComesUp) {
   bool splashTitleSeen = false;
   driver.WaitUntil(
       [&] {
-        for (QQuickItem* bar : driver.FindAll([](QQuickItem* i) { return driver::TypeName(i) == "Gauge"; }))
+        if (QQuickItem* bar = driver.Find("splashProgressBar"))
           shownProgress = std::max(shownProgress, bar->property("value").toDouble());
         splashTitleSeen = splashTitleSeen || driver.IsTextVisible("Kelmo");
         return driver.IsShown("mainScene");

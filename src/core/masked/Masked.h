@@ -9,14 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include <boost/multiprecision/cpp_int.hpp>
-
 #include "core/masked/Masks.h"
+#include "core/numbers/BigInteger.h"
 #include "core/numbers/UInt128.h"
 
 namespace core {
-
-using BigInteger = boost::multiprecision::cpp_int;
 
 // The masked value types keep only the plain value XOR a fixed mask, in memory and in files alike.
 // A default-constructed value stores 0, which reads back as the mask itself: record fields that no
@@ -164,11 +161,12 @@ struct QelBigInteger {
   QelBigInteger() = default;
   QelBigInteger(const BigInteger& plain);                             // NOLINT
   QelBigInteger(int64_t plain) : QelBigInteger(BigInteger(plain)) {}  // NOLINT
-  // Parses decimal text; throws std::invalid_argument on bad text.
+  // Parses optionally signed decimal digits; throws std::invalid_argument on other text.
   static QelBigInteger Parse(std::string_view decimal);
   static QelBigInteger FromMasked(BigInteger masked);
 
   BigInteger ToBigInteger() const;
+  // Throws OverflowError when the plain value is negative or needs more than 128 bits.
   UInt128 ToUInt128() const;
   friend bool operator==(const QelBigInteger& a, const QelBigInteger& b) { return a.value == b.value; }
   std::string ToString() const;

@@ -134,7 +134,8 @@ class QelString {
 
   QelString() = default;                                                // absent
   QelString(std::string_view plain);                                    // NOLINT: masks the UTF-8 bytes
-  QelString(const char* plain) : QelString(std::string_view(plain)) {}  // NOLINT
+  QelString(const char* plain) : QelString(std::string_view(plain)) {}         // NOLINT
+  QelString(const std::string& plain) : QelString(std::string_view(plain)) {}  // NOLINT
   // Takes bytes that are already masked, as files store them.
   static QelString FromMaskedBytes(Bytes masked);
   static QelString FromMaskedBytes(std::shared_ptr<const Bytes> masked);

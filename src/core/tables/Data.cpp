@@ -14,7 +14,7 @@ namespace core {
 
 namespace {
 
-std::filesystem::path DefaultDataFolder() {
+std::filesystem::path FindDataFolder() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
@@ -25,7 +25,7 @@ std::filesystem::path DefaultDataFolder() {
 }
 
 std::filesystem::path& Folder() {
-  static std::filesystem::path folder = DefaultDataFolder();
+  static std::filesystem::path folder = FindDataFolder();
   return folder;
 }
 
@@ -49,6 +49,10 @@ size_t Bound(const std::vector<AchievementData>& list, int64_t val) {
 }
 
 }  // namespace
+
+std::filesystem::path Data::DefaultDataFolder() {
+  return FindDataFolder();
+}
 
 const std::filesystem::path& Data::DataFolder() {
   return Folder();

@@ -54,6 +54,7 @@ class Data {
   // Where the two data files are read from. By default the folder share/kelmo/data beside the
   // program's bin folder, else the one the build generated.
   static const std::filesystem::path& DataFolder();
+  static std::filesystem::path DefaultDataFolder();
   static void SetDataFolder(std::filesystem::path folder);
 
   // --- loading ---

@@ -36,8 +36,7 @@ Bytes Write(const T& value, core::StringMode mode = core::StringMode::MaskedByte
 template <class T>
 T Read(const Bytes& bytes, core::StringMode mode = core::StringMode::MaskedBytes, core::StringMap* map = nullptr) {
   core::StringMap local;
-  return core::Serializer::Deserialize<T>(bytes, core::CodecOptions{mode, core::Compression::None},
-                                          map ? map : &local);
+  return core::Serializer::Deserialize<T>(bytes, core::CodecOptions{mode, core::Compression::None}, map ? map : &local);
 }
 
 }  // namespace codectest

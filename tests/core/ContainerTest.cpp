@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "core/codec/Lz4BlockArray.h"
 #include "core/CodecTestSupport.h"
+#include "core/codec/Lz4BlockArray.h"
 
 using codectest::Bytes;
 using core::CodecOptions;
@@ -106,11 +106,11 @@ TEST(Container, DamagedBlockListsAreRefused) {
   };
   auto read = [](const Bytes& b) { return core::Serializer::Deserialize<std::vector<int>>(b, CodecOptions{}); };
   EXPECT_EQ(read(withPayload({0x02}, 1)), std::vector<int>{1});
-  EXPECT_THROW(read(withPayload({0x02, 0x02}, 1)), core::CodecError);        // more lengths than blocks
-  EXPECT_THROW(read(withPayload({0x02}, 2)), core::CodecError);              // more blocks than lengths
-  EXPECT_THROW(read(withPayload({0x03}, 1)), core::CodecError);              // wrong length
+  EXPECT_THROW(read(withPayload({0x02, 0x02}, 1)), core::CodecError);           // more lengths than blocks
+  EXPECT_THROW(read(withPayload({0x02}, 2)), core::CodecError);                 // more blocks than lengths
+  EXPECT_THROW(read(withPayload({0x03}, 1)), core::CodecError);                 // wrong length
   EXPECT_THROW(read(withPayload({0xce, 0x7f, 0, 0, 0}, 1)), core::CodecError);  // absurd length
-  EXPECT_THROW(read(withPayload({0xa1, 0x41}, 1)), core::CodecError);        // not an integer
+  EXPECT_THROW(read(withPayload({0xa1, 0x41}, 1)), core::CodecError);           // not an integer
 }
 
 TEST(Container, NestingBeyondTheLimitIsRefused) {

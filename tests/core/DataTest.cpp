@@ -81,7 +81,8 @@ core::DataSet ValidTables() {
   for (const auto& upgrade : core::DataLookupGroups::kUpgradeTables)
     set.*upgrade.table = std::vector<ShopProductData>{Step(upgrade.id, 10, 20), Step(upgrade.id, 20, 30)};
   // Not in order of value: the start is the first row, whatever its value.
-  set.ShopProductData_MaxSpawnCount = std::vector<ShopProductData>{Step("maxSpawnCount", 50, 60), Step("maxSpawnCount", 3, 50)};
+  set.ShopProductData_MaxSpawnCount =
+      std::vector<ShopProductData>{Step("maxSpawnCount", 50, 60), Step("maxSpawnCount", 3, 50)};
   ShopProductData free = Step("free", 0, 0);
   free.hidden = true;
   set.ShopProductData_Free = std::vector<ShopProductData>{free, Step("free", 1, 1)};
@@ -176,8 +177,8 @@ TEST_F(DataFolderTest, AFailedLoadPublishesNothingAndTheNextCallRetries) {
 TEST_F(DataFolderTest, MissingOrDamagedFilesGiveAMessageNamingTheFile) {
   WriteTables(ValidTables());
   std::vector<uint8_t> good(fs::file_size(folder_ / Data::kTableFileName));
-  std::ifstream(folder_ / Data::kTableFileName, std::ios::binary).read(reinterpret_cast<char*>(good.data()),
-                                                                       static_cast<std::streamsize>(good.size()));
+  std::ifstream(folder_ / Data::kTableFileName, std::ios::binary)
+      .read(reinterpret_cast<char*>(good.data()), static_cast<std::streamsize>(good.size()));
   struct Case {
     const char* file;
     std::optional<std::vector<uint8_t>> bytes;  // nullopt: the file is missing
@@ -186,7 +187,8 @@ TEST_F(DataFolderTest, MissingOrDamagedFilesGiveAMessageNamingTheFile) {
   const std::vector<Case> cases = {
       {Data::kTableFileName, std::nullopt, "is missing"},
       {Data::kStringTableFileName, std::nullopt, "is missing"},
-      {Data::kTableFileName, std::vector<uint8_t>(good.begin(), good.begin() + 40), "is damaged: the data is truncated"},
+      {Data::kTableFileName, std::vector<uint8_t>(good.begin(), good.begin() + 40),
+       "is damaged: the data is truncated"},
       {Data::kTableFileName, std::vector<uint8_t>{}, "is damaged"},
       {Data::kStringTableFileName, std::vector<uint8_t>{0xc1, 0x00, 0x13}, "is damaged"},
       {Data::kTableFileName, std::vector<uint8_t>{0xc0}, "holds no tables"},
@@ -264,7 +266,8 @@ TEST(ShippedContent, LoadsAndNamesEveryLevel) {
     }
   }
   EXPECT_EQ(set.StrEnData->at(QelString("$켈모 7 이름$")).str->at(0).ToString(), "Level 7 Kelmo");
-  EXPECT_EQ(set.StrJaData->at(QelString("켈모나라를 종료하시겠습니까?")).str->at(0).ToString(), "ケルモの国を終了しますか？");
+  EXPECT_EQ(set.StrJaData->at(QelString("켈모나라를 종료하시겠습니까?")).str->at(0).ToString(),
+            "ケルモの国を終了しますか？");
   EXPECT_EQ(core::DataSet::GetShopProductIdInitialValue("maxSpawnCount"), 3);
   EXPECT_EQ(core::DataSet::GetShopProductIdInitialValue("maxGatherStored"), 3);
   EXPECT_EQ(core::DataSet::GetShopProductIdInitialValue("gatherRefillUsec"), 20000000);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/tables/RewardType.h"
 #include "core/CodecTestSupport.h"
+#include "core/tables/RewardType.h"
 
 using codectest::Bytes;
 using codectest::Hex;

@@ -60,8 +60,8 @@ TEST(UInt128, ConvertsToAndFromBigIntegers) {
   using core::UInt128BigInteger::FromBigInteger;
   using core::UInt128BigInteger::ToBigInteger;
   const BigInteger two64 = BigInteger(1) << 64;
-  for (const BigInteger& b : std::vector<BigInteger>{BigInteger(0), BigInteger(1), two64 - 1, two64, two64 + 12345, (BigInteger(1) << 127) + 3,
-                              (BigInteger(1) << 128) - 1}) {
+  for (const BigInteger& b : std::vector<BigInteger>{BigInteger(0), BigInteger(1), two64 - 1, two64, two64 + 12345,
+                                                     (BigInteger(1) << 127) + 3, (BigInteger(1) << 128) - 1}) {
     EXPECT_EQ(ToBigInteger(FromBigInteger(b)), b) << b;
   }
   EXPECT_EQ(FromBigInteger(two64 + 7), UInt128(7, 1));
@@ -88,7 +88,8 @@ TEST(BigInteger, BitwiseOperatorsActOnTwosComplement) {
   const core::QelBigInteger negative(BigInteger(-big));
   EXPECT_EQ(negative.value < 0, core::QelBigInteger::Mask() >= 0);
   EXPECT_EQ(negative.ToBigInteger(), -big);
-  EXPECT_EQ(core::QelBigInteger::Parse("-123456789012345678901234567890").ToString(), "-123456789012345678901234567890");
+  EXPECT_EQ(core::QelBigInteger::Parse("-123456789012345678901234567890").ToString(),
+            "-123456789012345678901234567890");
   EXPECT_THROW(core::QelBigInteger::Parse("12a"), std::invalid_argument);
 }
 
@@ -100,9 +101,11 @@ TEST(BigInteger, ShortestTwosComplementBytes) {
     std::vector<uint8_t> bytes;
   };
   const Case cases[] = {
-      {0, {0x00}},    {1, {0x01}},        {127, {0x7F}},         {128, {0x80, 0x00}},
-      {-1, {0xFF}},   {-128, {0x80}},     {-129, {0x7F, 0xFF}},  {255, {0xFF, 0x00}},
-      {256, {0x00, 0x01}}, {INT64_MIN, {0, 0, 0, 0, 0, 0, 0, 0x80}},
+      {0, {0x00}},          {1, {0x01}},
+      {127, {0x7F}},        {128, {0x80, 0x00}},
+      {-1, {0xFF}},         {-128, {0x80}},
+      {-129, {0x7F, 0xFF}}, {255, {0xFF, 0x00}},
+      {256, {0x00, 0x01}},  {INT64_MIN, {0, 0, 0, 0, 0, 0, 0, 0x80}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(B::ToTwosComplement(BigInteger(c.value)), c.bytes) << c.value;

@@ -111,9 +111,8 @@ Strings ReadStrings(const fs::path& folder) {
       try {
         if (row.is_object() && row.contains("range")) {
           const Json& range = row["range"];
-          if (!range.is_object() || !range.contains("var") || !range["var"].is_string() ||
-              !range.contains("from") || !range["from"].is_number_integer() || !range.contains("to") ||
-              !range["to"].is_number_integer()) {
+          if (!range.is_object() || !range.contains("var") || !range["var"].is_string() || !range.contains("from") ||
+              !range["from"].is_number_integer() || !range.contains("to") || !range["to"].is_number_integer()) {
             throw Bad("a range needs \"var\", \"from\" and \"to\"");
           }
           const std::string var = range["var"];
@@ -258,7 +257,8 @@ R RowFromJson(const Json& row, const Json* defaults, const FormulaVariables* var
   core::ForEachField<R>([&](size_t, auto field) {
     using V = typename decltype(field)::Value;
     const std::string name(field.name);
-    const Json* value = row.contains(name) ? &row[name] : (defaults && defaults->contains(name) ? &(*defaults)[name] : nullptr);
+    const Json* value =
+        row.contains(name) ? &row[name] : (defaults && defaults->contains(name) ? &(*defaults)[name] : nullptr);
     if (!value) throw Bad("the field '" + name + "' is missing");
     try {
       field.Of(record) = FromJson<V>(*value, vars);
@@ -321,7 +321,8 @@ std::vector<R> BuildTable(const Json& spec, const fs::path& file, const std::str
     }
   }
   const Json* defaults = spec.contains("defaults") ? &spec["defaults"] : nullptr;
-  if (defaults && !defaults->is_object()) throw ContentError(file, "table '" + table + "'", "\"defaults\" must be an object");
+  if (defaults && !defaults->is_object())
+    throw ContentError(file, "table '" + table + "'", "\"defaults\" must be an object");
   const int generators = int(spec.contains("rows")) + int(spec.contains("range")) + int(spec.contains("ladder"));
   if (generators != 1) {
     throw ContentError(file, "table '" + table + "'", "give exactly one of \"rows\", \"range\" and \"ladder\"");
@@ -432,7 +433,8 @@ void CheckRules(const core::DataSet& set, const std::map<std::string, TableSourc
   }
   for (size_t r = 0; r < set.KelmoData->size(); ++r) {
     if ((*set.KelmoData)[r].id.ToInt() != static_cast<int32_t>(r + 1)) {
-      fail("KelmoData", r, "id " + std::to_string((*set.KelmoData)[r].id.ToInt()) + " should be " + std::to_string(r + 1));
+      fail("KelmoData", r,
+           "id " + std::to_string((*set.KelmoData)[r].id.ToInt()) + " should be " + std::to_string(r + 1));
     }
   }
   try {
@@ -483,8 +485,8 @@ CompiledContent CompileContent(const fs::path& tablesFolder, const fs::path& str
   core::StringNumbering numbering;
   CompiledContent out;
   try {
-    out.tableFile = core::Serializer::Serialize(std::optional<core::DataSet>(std::move(set)), core::Data::DefaultOptions,
-                                                &numbering);
+    out.tableFile = core::Serializer::Serialize(std::optional<core::DataSet>(std::move(set)),
+                                                core::Data::DefaultOptions, &numbering);
     out.stringFile = core::Serializer::Serialize(std::optional<std::vector<core::QelString>>(numbering.Texts()),
                                                  core::Data::KelmoStrOptions, &numbering);
   } catch (const core::CodecError& e) {

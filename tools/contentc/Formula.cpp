@@ -124,7 +124,8 @@ class Parser {
     }
     while (pos_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '_'))
       ++pos_;
-    if (start == pos_) Fail(pos_ < text_.size() ? "unexpected '" + std::string(1, text_[pos_]) + "'" : "a missing value");
+    if (start == pos_)
+      Fail(pos_ < text_.size() ? "unexpected '" + std::string(1, text_[pos_]) + "'" : "a missing value");
     const std::string_view name = text_.substr(start, pos_ - start);
     auto it = variables_.find(name);
     if (it == variables_.end()) Fail("unknown name '" + std::string(name) + "'");

@@ -33,7 +33,9 @@ struct Field {
 
 // A record type: one that lists its stored fields.
 template <class R>
-concept FieldRecord = requires { R::Fields(); };
+concept FieldRecord = requires {
+  R::Fields();
+};
 
 template <FieldRecord R>
 inline constexpr size_t FieldCount = std::tuple_size_v<decltype(R::Fields())>;
@@ -44,7 +46,8 @@ constexpr void ForEachField(F&& f) {
   constexpr auto fields = R::Fields();
   [&]<size_t... I>(std::index_sequence<I...>) {
     (f(I, std::get<I>(fields)), ...);
-  }(std::make_index_sequence<FieldCount<R>>{});
+  }
+  (std::make_index_sequence<FieldCount<R>>{});
 }
 
 }  // namespace core

@@ -24,10 +24,10 @@ QelString StringMap::Resolve(int64_t number) {
   if (number >= 1 && texts && static_cast<uint64_t>(number) <= texts->size()) {
     return (*texts)[static_cast<size_t>(number - 1)];
   }
-  qCritical("String number %lld not found on string map! KelmoStringTable.QelStringMap=%s, "
-            "KelmoStringTable.QelStringMap.Length=%lld",
-            static_cast<long long>(number), texts ? "QelString[]" : "",
-            texts ? static_cast<long long>(texts->size()) : -1LL);
+  qCritical(
+      "String number %lld not found on string map! KelmoStringTable.QelStringMap=%s, "
+      "KelmoStringTable.QelStringMap.Length=%lld",
+      static_cast<long long>(number), texts ? "QelString[]" : "", texts ? static_cast<long long>(texts->size()) : -1LL);
   ++errorStringCounter;
   if (errorStringCounter >= kMaxUnresolved) throw CodecError("Too many string number not found.");
   return QelString("STRING NUMBER NOT FOUND [" + std::to_string(errorStringCounter) + "]");

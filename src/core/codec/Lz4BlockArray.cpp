@@ -57,9 +57,9 @@ std::vector<uint8_t> Compress(std::span<const uint8_t> document, size_t blockSiz
   for (size_t start = 0; start < document.size() || blocks.empty(); start += blockSizeBytes) {
     const size_t length = std::min(blockSizeBytes, document.size() - start);
     std::vector<uint8_t> block(static_cast<size_t>(LZ4_compressBound(static_cast<int>(length))));
-    const int written =
-        LZ4_compress_default(reinterpret_cast<const char*>(document.data() + start), reinterpret_cast<char*>(block.data()),
-                             static_cast<int>(length), static_cast<int>(block.size()));
+    const int written = LZ4_compress_default(reinterpret_cast<const char*>(document.data() + start),
+                                             reinterpret_cast<char*>(block.data()), static_cast<int>(length),
+                                             static_cast<int>(block.size()));
     if (written <= 0) throw CodecError("LZ4 compression failed");
     block.resize(static_cast<size_t>(written));
     blocks.push_back(std::move(block));

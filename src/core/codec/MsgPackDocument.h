@@ -25,7 +25,9 @@ class MsgPackDocument {
 namespace MsgPackRead {
 
 const char* TypeName(const msgpack::object& o);
-inline bool IsNil(const msgpack::object& o) { return o.type == msgpack::type::NIL; }
+inline bool IsNil(const msgpack::object& o) {
+  return o.type == msgpack::type::NIL;
+}
 std::span<const msgpack::object> Array(const msgpack::object& o, std::string_view what = "an array");
 std::span<const msgpack::object_kv> Map(const msgpack::object& o, std::string_view what = "a map");
 int64_t Int64(const msgpack::object& o);

@@ -31,9 +31,7 @@ class MsgPackWriter {
   // Bytes that are already a MessagePack value.
   void WriteRaw(std::span<const uint8_t> encoded);
 
-  std::span<const uint8_t> Bytes() const {
-    return {reinterpret_cast<const uint8_t*>(buffer_.data()), buffer_.size()};
-  }
+  std::span<const uint8_t> Bytes() const { return {reinterpret_cast<const uint8_t*>(buffer_.data()), buffer_.size()}; }
   std::vector<uint8_t> TakeBytes() const { return {Bytes().begin(), Bytes().end()}; }
 
  private:

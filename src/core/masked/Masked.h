@@ -132,8 +132,8 @@ class QelString {
  public:
   using Bytes = std::vector<uint8_t>;
 
-  QelString() = default;                                                // absent
-  QelString(std::string_view plain);                                    // NOLINT: masks the UTF-8 bytes
+  QelString() = default;                                                       // absent
+  QelString(std::string_view plain);                                           // NOLINT: masks the UTF-8 bytes
   QelString(const char* plain) : QelString(std::string_view(plain)) {}         // NOLINT
   QelString(const std::string& plain) : QelString(std::string_view(plain)) {}  // NOLINT
   // Takes bytes that are already masked, as files store them.

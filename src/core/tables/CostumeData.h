@@ -26,13 +26,13 @@ struct CostumeData : KelmoData {
 
   static constexpr auto Fields() {
     return std::tuple_cat(KelmoData::Fields(), std::tuple{
-        Field<&CostumeData::level>{"level"},
-        Field<&CostumeData::ricePriceBase>{"ricePriceBase"},
-        Field<&CostumeData::ricePriceMultiplier>{"ricePriceMultiplier"},
-        Field<&CostumeData::ricePriceMultiplier2>{"ricePriceMultiplier2"},
-        Field<&CostumeData::hidden>{"hidden"},
-        Field<&CostumeData::unlockLevel>{"unlockLevel"},
-    });
+                                                   Field<&CostumeData::level>{"level"},
+                                                   Field<&CostumeData::ricePriceBase>{"ricePriceBase"},
+                                                   Field<&CostumeData::ricePriceMultiplier>{"ricePriceMultiplier"},
+                                                   Field<&CostumeData::ricePriceMultiplier2>{"ricePriceMultiplier2"},
+                                                   Field<&CostumeData::hidden>{"hidden"},
+                                                   Field<&CostumeData::unlockLevel>{"unlockLevel"},
+                                               });
   }
 };
 

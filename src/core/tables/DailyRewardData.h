@@ -27,14 +27,10 @@ struct DailyRewardData : IKelmoReward {
 
   static constexpr auto Fields() {
     return std::tuple{
-        Field<&DailyRewardData::day>{"day"},
-        Field<&DailyRewardData::rewardType>{"rewardType"},
-        Field<&DailyRewardData::desc>{"desc"},
-        Field<&DailyRewardData::notificationDesc>{"notificationDesc"},
-        Field<&DailyRewardData::amount>{"amount"},
-        Field<&DailyRewardData::sprite>{"sprite"},
-        Field<&DailyRewardData::hidden>{"hidden"},
-        Field<&DailyRewardData::stashedRedeemed>{"stashedRedeemed"},
+        Field<&DailyRewardData::day>{"day"},       Field<&DailyRewardData::rewardType>{"rewardType"},
+        Field<&DailyRewardData::desc>{"desc"},     Field<&DailyRewardData::notificationDesc>{"notificationDesc"},
+        Field<&DailyRewardData::amount>{"amount"}, Field<&DailyRewardData::sprite>{"sprite"},
+        Field<&DailyRewardData::hidden>{"hidden"}, Field<&DailyRewardData::stashedRedeemed>{"stashedRedeemed"},
     };
   }
 };

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/codec/Fields.h"
-#include "core/tables/StrBaseData.h"
 #include "core/tables/AchievementData.h"
 #include "core/tables/BigPictureData.h"
 #include "core/tables/CostumeData.h"
@@ -22,6 +21,7 @@
 #include "core/tables/QuizData.h"
 #include "core/tables/QuizRewardData.h"
 #include "core/tables/ShopProductData.h"
+#include "core/tables/StrBaseData.h"
 #include "core/tables/WhacACatMinigameData.h"
 #include "core/tables/WhacACatStageData.h"
 

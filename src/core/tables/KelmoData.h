@@ -21,12 +21,9 @@ struct KelmoData {
 
   static constexpr auto Fields() {
     return std::tuple{
-        Field<&KelmoData::id>{"id"},
-        Field<&KelmoData::sprite>{"sprite"},
-        Field<&KelmoData::name>{"name"},
-        Field<&KelmoData::desc>{"desc"},
-        Field<&KelmoData::talk>{"talk"},
-        Field<&KelmoData::mutantRevealRewardGem>{"mutantRevealRewardGem"},
+        Field<&KelmoData::id>{"id"},     Field<&KelmoData::sprite>{"sprite"},
+        Field<&KelmoData::name>{"name"}, Field<&KelmoData::desc>{"desc"},
+        Field<&KelmoData::talk>{"talk"}, Field<&KelmoData::mutantRevealRewardGem>{"mutantRevealRewardGem"},
     };
   }
 };

@@ -24,12 +24,9 @@ struct LabRewardData : IKelmoReward {
 
   static constexpr auto Fields() {
     return std::tuple{
-        Field<&LabRewardData::id>{"id"},
-        Field<&LabRewardData::rewardType>{"rewardType"},
-        Field<&LabRewardData::desc>{"desc"},
-        Field<&LabRewardData::notificationDesc>{"notificationDesc"},
-        Field<&LabRewardData::amount>{"amount"},
-        Field<&LabRewardData::sprite>{"sprite"},
+        Field<&LabRewardData::id>{"id"},         Field<&LabRewardData::rewardType>{"rewardType"},
+        Field<&LabRewardData::desc>{"desc"},     Field<&LabRewardData::notificationDesc>{"notificationDesc"},
+        Field<&LabRewardData::amount>{"amount"}, Field<&LabRewardData::sprite>{"sprite"},
     };
   }
 };

@@ -19,11 +19,11 @@ struct LegendKelmoData : KelmoData {
 
   static constexpr auto Fields() {
     return std::tuple_cat(KelmoData::Fields(), std::tuple{
-        Field<&LegendKelmoData::hidden>{"hidden"},
-        Field<&LegendKelmoData::openKelmoLevel>{"openKelmoLevel"},
-        Field<&LegendKelmoData::openMahjongLevel>{"openMahjongLevel"},
-        Field<&LegendKelmoData::detailsText>{"detailsText"},
-    });
+                                                   Field<&LegendKelmoData::hidden>{"hidden"},
+                                                   Field<&LegendKelmoData::openKelmoLevel>{"openKelmoLevel"},
+                                                   Field<&LegendKelmoData::openMahjongLevel>{"openMahjongLevel"},
+                                                   Field<&LegendKelmoData::detailsText>{"detailsText"},
+                                               });
   }
 };
 

@@ -1,10 +1,9 @@
 #include "core/codec/KelmoStringTable.h"
 
-#include <QtCore/QDebug>
-
 #include <string>
 
 #include "core/codec/CodecError.h"
+#include "engine/Log.h"
 
 namespace core {
 
@@ -24,10 +23,11 @@ QelString StringMap::Resolve(int64_t number) {
   if (number >= 1 && texts && static_cast<uint64_t>(number) <= texts->size()) {
     return (*texts)[static_cast<size_t>(number - 1)];
   }
-  qCritical(
-      "String number %lld not found on string map! KelmoStringTable.QelStringMap=%s, "
-      "KelmoStringTable.QelStringMap.Length=%lld",
-      static_cast<long long>(number), texts ? "QelString[]" : "", texts ? static_cast<long long>(texts->size()) : -1LL);
+  engine::Log::Error(QString("String number %1 not found on string map! KelmoStringTable.QelStringMap=%2, "
+                             "KelmoStringTable.QelStringMap.Length=%3")
+                         .arg(number)
+                         .arg(texts ? QStringLiteral("QelString[]") : QString())
+                         .arg(texts ? static_cast<qlonglong>(texts->size()) : -1LL));
   ++errorStringCounter;
   if (errorStringCounter >= kMaxUnresolved) throw CodecError("Too many string number not found.");
   return QelString("STRING NUMBER NOT FOUND [" + std::to_string(errorStringCounter) + "]");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/CodecTestSupport.h"
+#include "core/codec/CodecTestSupport.h"
 #include "core/tables/RewardType.h"
 
 using codectest::Bytes;

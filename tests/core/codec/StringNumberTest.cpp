@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/CodecTestSupport.h"
+#include "core/codec/CodecTestSupport.h"
+#include "support/LogCapture.h"
 
 using codectest::Bytes;
 using codectest::Read;
@@ -48,7 +49,8 @@ TEST(StringNumbers, ResolveAgainstTheSharedMap) {
   EXPECT_FALSE(Read<QelString>({0xc0}, StringMode::StringNumber, &map).HasValue());
   EXPECT_EQ(map.errorStringCounter, 0);
 
-  // 4 (one past the end), 0 and -5 do not resolve; each stands in with its count.
+  // 4 (one past the end), 0 and -5 do not resolve; each stands in with its count and is logged.
+  kelmo::test::ExpectLog("not found on string map");
   EXPECT_EQ(Read<QelString>({0x04}, StringMode::StringNumber, &map).ToString(), "STRING NUMBER NOT FOUND [1]");
   EXPECT_EQ(Read<QelString>({0x00}, StringMode::StringNumber, &map).ToString(), "STRING NUMBER NOT FOUND [2]");
   EXPECT_EQ(Read<QelString>({0xfb}, StringMode::StringNumber, &map).ToString(), "STRING NUMBER NOT FOUND [3]");
@@ -56,6 +58,9 @@ TEST(StringNumbers, ResolveAgainstTheSharedMap) {
 
 TEST(StringNumbers, TheHundredthUnresolvedNumberFailsTheRead) {
   core::StringMap map;  // no table loaded: every number is unresolved
+  kelmo::test::ExpectLog(
+      "String number 7 not found on string map! KelmoStringTable.QelStringMap=, "
+      "KelmoStringTable.QelStringMap.Length=-1");
   std::vector<uint8_t> doc{0xdc, 0x00, 99};
   doc.insert(doc.end(), 99, 0x07);
   const auto texts = Read<std::vector<QelString>>(doc, StringMode::StringNumber, &map);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/CodecTestSupport.h"
+#include "core/codec/CodecTestSupport.h"
 #include "core/tables/CostumeData.h"
 #include "core/tables/DataSetCodec.h"
 #include "core/tables/LabRewardData.h"

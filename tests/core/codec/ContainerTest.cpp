@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "core/CodecTestSupport.h"
+#include "core/codec/CodecTestSupport.h"
 #include "core/codec/Lz4BlockArray.h"
 
 using codectest::Bytes;

@@ -1,0 +1,75 @@
+#include "app/GameSession.h"
+
+#include <QFontDatabase>
+#include <QQmlEngine>
+
+#include "app/registry/SingletonManager.h"
+#include "core/storage/KelmoApplication.h"
+#include "core/text/FontManager.h"
+#include "core/util/GlobalRandom.h"
+#include "engine/Build.h"
+#include "engine/Game.h"
+#include "engine/Log.h"
+#include "engine/Scenes.h"
+#include "online/QmlTypes.h"
+#include "platform/QmlTypes.h"
+#include "shell/QmlTypes.h"
+#include "ui/QmlTypes.h"
+
+namespace app {
+
+namespace {
+
+// Scene names as the game loads them, and their files.
+constexpr struct {
+  const char* name;
+  const char* file;
+} kScenes[] = {
+    {"Splash", "Splash.qml"},
+    {"Main", "Main.qml"},
+};
+
+}  // namespace
+
+void RegisterEverything() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  ui::RegisterQmlTypes();
+  core::RegisterTextQmlTypes();
+  platform::RegisterQmlTypes();
+  online::RegisterQmlTypes();
+  shell::RegisterQmlTypes();
+  qmlRegisterType<SingletonManager>("Kelmo", 1, 0, "SingletonManager");
+  for (const auto& scene : kScenes) {
+    engine::Scenes::Register(QString::fromLatin1(scene.name),
+                             QUrl(QStringLiteral("qrc:/kelmo/scenes/%1").arg(QLatin1String(scene.file))));
+  }
+}
+
+GameSession::GameSession(Options options) : options_(std::move(options)) {
+  const Configuration& config = options_.configuration;
+  engine::Build::editor = config.editor;
+  engine::Build::developmentBuild = config.developmentBuild;
+  core::KelmoApplication::SetRuntimePlatform(config.runtimePlatform);
+  core::KelmoApplication::SetIsEditor(config.editor);
+  core::StoragePaths paths;
+  paths.dataFolder = config.dataFolder;
+  paths.preferenceFile = config.preferencesFile;
+  core::KelmoApplication::SetPaths(paths);
+  if (config.randomSeed) core::GlobalRandom::Seed(*config.randomSeed);
+  for (const QString& problem : config.problems)
+    engine::Log::Error(problem);
+
+  RegisterEverything();
+  game_ =
+      std::make_unique<engine::Game>(engine::Game::Options{options_.windowSize, options_.showWindow, options_.stepped});
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::Start() {
+  game_->GetScenes().LoadAsync(options_.firstScene, engine::LoadSceneMode::Single);
+}
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+namespace app {
+
+// The game's settings: built-in defaults overlaid by one optional JSON file in the platform's
+// configuration folder. The game reads no command line and no environment variables of its own.
+struct Configuration {
+  // Developer switches, off for players.
+  bool editor = false;
+  bool developmentBuild = false;
+  // The engine's runtime-platform code; 13 is a desktop player on Linux.
+  int runtimePlatform = 13;
+  // Seeds the engine's random generator when set (the drive tool and tests set it).
+  std::optional<uint64_t> randomSeed;
+
+  // Trusted time: NTP hosts asked in turn, then web addresses whose Date header is read.
+  QStringList ntpHosts{"127.0.0.1"};
+  int ntpPort = 123;
+  QStringList timeWebAddresses{"http://127.0.0.1:8123/"};
+  // Static file host of the table updater, document database and game server.
+  QString fileHostBase = "http://127.0.0.1:8124/";
+  QString documentDatabaseBase = "http://127.0.0.1:8125/";
+  QString gameServerBase = "http://127.0.0.1:8126/";
+
+  // Where saves live and where preferences live (kept apart). Empty: the platform's folders.
+  QString dataFolder;
+  QString preferencesFile;
+
+  // Problems met while reading the file, each naming the key; the defaults stand for those keys.
+  QStringList problems;
+
+  // Reads `path` (if it exists) over the defaults.
+  static Configuration Load(const QString& path);
+  // The file in the platform's configuration folder.
+  static QString DefaultPath();
+  // Overlays one JSON object; used by Load and by tests.
+  void Apply(const QJsonObject& object, const QString& source);
+};
+
+}  // namespace app

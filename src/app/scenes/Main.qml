@@ -1,0 +1,80 @@
+import QtQuick
+import Kelmo
+
+// The board scene: a wooden board under a sky. The board's own pieces join it step by step.
+Item {
+  id: scene
+  objectName: "mainScene"
+
+  // The scene's managers. The play log opens first so that the registry hands it to the platform layer.
+  KelmoLogManager { id: logManager; executionOrder: -200000 }
+  SingletonManager {
+    fontManager: fontManager
+    vibration: vibration
+    platformInterface: platformInterface
+    kelmoInputSystem: inputSystem
+  }
+  FontManager { id: fontManager }
+  Binding { target: Theme; property: "fontFamily"; value: fontManager.currentLanguageFont }
+  PlatformInterface { id: platformInterface }
+  Platform {
+    executionOrder: -90000
+    platformEditor: PlatformEditor {}
+    platformAndroid: PlatformAndroid {}
+    platformIos: PlatformIos {}
+    platformSwitch: PlatformSwitch {}
+    platformDesktop: PlatformDesktop {}
+    platformInterface: platformInterface
+  }
+  KelmoInputSystem { id: inputSystem }
+  Vibration { id: vibration }
+
+  Rectangle {
+    anchors.fill: parent
+    gradient: Gradient {
+      GradientStop { position: 0; color: Theme.skyTop }
+      GradientStop { position: 0.55; color: Theme.skyBottom }
+    }
+  }
+
+  Stage {
+    id: stage
+    anchors.fill: parent
+
+    // The wooden board.
+    Item {
+      id: board
+      objectName: "board"
+      x: 20; y: 170
+      width: 500
+      height: stage.canvas.height - 320
+      Rectangle {
+        anchors.fill: parent
+        anchors.topMargin: 10
+        radius: Theme.radiusLarge
+        color: Theme.woodDark
+        border.color: Theme.outline
+        border.width: Theme.outlineWidth
+      }
+      Rectangle {
+        anchors.fill: parent
+        anchors.bottomMargin: 10
+        radius: Theme.radiusLarge
+        color: Theme.wood
+        border.color: Theme.outline
+        border.width: Theme.outlineWidth
+        clip: true
+        Repeater {
+          model: 9
+          delegate: Rectangle {
+            x: 14; width: board.width - 28
+            y: 30 + index * ((board.height - 60) / 9)
+            height: 3; radius: 1.5
+            color: Theme.woodLight
+            opacity: 0.55
+          }
+        }
+      }
+    }
+  }
+}

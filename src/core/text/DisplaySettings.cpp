@@ -1,0 +1,10 @@
+#include "core/text/DisplaySettings.h"
+
+namespace core {
+
+DisplaySettings& DisplaySettings::Current() {
+  static DisplaySettings settings;
+  return settings;
+}
+
+}  // namespace core

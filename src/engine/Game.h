@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QObject>
+#include <QSize>
+
+class QQmlEngine;
+class QQuickWindow;
+class QQuickItem;
+class QTimer;
+
+namespace engine {
+
+class Loop;
+class Scenes;
+
+// Hosts the game: one window, one QML engine, the loop and the scenes. The real game steps the loop
+// from a frame timer with the wall clock; tests and the drive tool call `Step` by hand.
+class Game : public QObject {
+  Q_OBJECT
+ public:
+  struct Options {
+    QSize windowSize{540, 960};
+    bool showWindow = true;
+    // Stepped by hand (tests, the drive tool) rather than by the wall clock.
+    bool stepped = false;
+  };
+
+  explicit Game(const Options& options);
+  ~Game() override;
+  static Game* Current() { return current_; }
+
+  QQmlEngine& Qml() const { return *qml_; }
+  QQuickWindow& Window() const { return *window_; }
+  QQuickItem& Stage() const { return *stage_; }
+  Loop& GetLoop() const { return *loop_; }
+  Scenes& GetScenes() const { return *scenes_; }
+
+  // One frame of `dtSeconds`.
+  void Step(double dtSeconds);
+  // Steps with the wall clock from now on, about 60 frames a second, until the window closes.
+  void StartRealTime();
+  // Renders the window now and returns the picture.
+  QImage Grab();
+
+ signals:
+  void quitRequested();
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void OnFrameTimer();
+
+  static inline Game* current_ = nullptr;
+  std::unique_ptr<Loop> loop_;
+  std::unique_ptr<QQmlEngine> qml_;
+  std::unique_ptr<QQuickWindow> window_;
+  QQuickItem* stage_ = nullptr;
+  std::unique_ptr<Scenes> scenes_;
+  QTimer* frameTimer_ = nullptr;
+  QElapsedTimer wallClock_;
+  qint64 lastFrameNs_ = 0;
+  bool quitting_ = false;
+};
+
+}  // namespace engine

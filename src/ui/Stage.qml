@@ -1,0 +1,21 @@
+import QtQuick
+import Kelmo
+
+// A scene's canvas: a fixed reference size scaled to fit the window, centred, with the scene's
+// background filling the rest of the window.
+Item {
+  id: stage
+  default property alias content: canvas.data
+  property alias canvas: canvas
+  property real referenceWidth: Theme.canvasWidth
+  property real referenceHeight: Theme.canvasHeight
+  readonly property real scaleFactor: Math.min(width / referenceWidth, height / referenceHeight)
+
+  Item {
+    id: canvas
+    width: stage.referenceWidth
+    height: Math.max(stage.referenceHeight, stage.height / stage.scaleFactor)
+    anchors.centerIn: parent
+    scale: stage.scaleFactor
+  }
+}

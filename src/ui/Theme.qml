@@ -1,0 +1,55 @@
+pragma Singleton
+import QtQuick
+
+// Every colour, radius and type size of the game. Warm cream and honey, one accent per currency.
+QtObject {
+  // Palette
+  readonly property color cream: "#FFF4DC"
+  readonly property color creamDeep: "#F6E2B8"
+  readonly property color honey: "#F2B440"
+  readonly property color honeyDeep: "#D98A1E"
+  readonly property color cocoa: "#5B3A29"
+  readonly property color cocoaSoft: "#8A6246"
+  readonly property color outline: "#4A2E20"
+  readonly property color skyTop: "#8FD3F4"
+  readonly property color skyBottom: "#FDE9C4"
+  readonly property color wood: "#C98A4B"
+  readonly property color woodDark: "#9C6232"
+  readonly property color woodLight: "#E2AE6C"
+  readonly property color rice: "#FFFDF5"
+  readonly property color gem: "#4FC3D9"
+  readonly property color gemDeep: "#2A8FA6"
+  readonly property color leaf: "#7CC46A"
+  readonly property color leafDeep: "#4E9A3F"
+  readonly property color berry: "#E8607A"
+  readonly property color berryDeep: "#B83A55"
+  readonly property color shade: "#66301A0A"
+  readonly property color scrim: "#8C2B1A10"
+  readonly property color white: "#FFFFFF"
+
+  // Shape
+  readonly property real outlineWidth: 3
+  readonly property real radiusSmall: 10
+  readonly property real radius: 18
+  readonly property real radiusLarge: 28
+  readonly property real touchMin: 44
+  readonly property real gap: 12
+
+  // Type
+  readonly property int textSmall: 15
+  readonly property int text: 19
+  readonly property int textLarge: 24
+  readonly property int title: 30
+  readonly property int display: 54
+
+  // Motion
+  readonly property int pressMs: 90
+  readonly property int popMs: 260
+
+  // The reference canvas: portrait first, scaled to any window.
+  readonly property real canvasWidth: 540
+  readonly property real canvasHeight: 960
+
+  // Font family of the current language; the font manager sets it.
+  property string fontFamily: "Noto Sans CJK KR"
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import KelmoTest
+
+Item {
+  Probe { objectName: "second" }
+}

@@ -3,8 +3,11 @@
 #include <string>
 #include <system_error>
 
+#include <QQmlEngine>
+
 #include "core/tables/DataLoadError.h"
 #include "core/tables/KelmoTextAsset.h"
+#include "core/text/FontManager.h"
 
 #ifndef KELMO_BUILD_DATA_DIR
 #define KELMO_BUILD_DATA_DIR ""
@@ -52,6 +55,42 @@ size_t Bound(const std::vector<AchievementData>& list, int64_t val) {
 
 std::filesystem::path Data::DefaultDataFolder() {
   return FindDataFolder();
+}
+
+void RegisterDataQmlTypes() {
+  qmlRegisterType<Data>("Kelmo", 1, 0, "Data");
+}
+
+Data::Data(QObject* parent) : engine::Component(parent) {}
+
+void Data::Start() {
+  AssignSharedDataSetConditional();
+  if (auto* fontManager = FontManager::Instance.Get()) ShareStringTables(*fontManager);
+}
+
+void Data::SetCurrentLanguageCode(KelmoLanguageCode code) {
+  if (code == CurrentLanguageCode()) return;
+  DisplaySettings::Current().CurrentLanguageCode = code;
+  emit displaySettingsChanged();
+}
+
+void Data::SetIsBigNumberNotationOn(bool on) {
+  if (on == IsBigNumberNotationOn()) return;
+  DisplaySettings::Current().IsBigNumberNotationOn = on;
+  emit displaySettingsChanged();
+}
+
+void Data::SetIsBigScreenOn(bool on) {
+  if (on == IsBigScreenOn()) return;
+  DisplaySettings::Current().IsBigScreenOn = on;
+  emit displaySettingsChanged();
+}
+
+void Data::ShareStringTables(FontManager& fontManager) {
+  if (!DataSet) return;
+  auto table = [](const std::optional<StringTable>& t) { return t ? &*t : nullptr; };
+  fontManager.stringTables = {table(DataSet->StrKoData), table(DataSet->StrJaData), table(DataSet->StrChData),
+                              table(DataSet->StrTwData), table(DataSet->StrEnData)};
 }
 
 const std::filesystem::path& Data::DataFolder() {

@@ -12,13 +12,31 @@
 #include "core/tables/DataSet.h"
 #include "core/tables/DataSetCodec.h"
 #include "core/tables/StrBaseData.h"
+#include "core/text/DisplaySettings.h"
+#include "engine/Component.h"
+#include "engine/Published.h"
 
 namespace core {
 
+class FontManager;
+
 // The owner of the game tables: loads them once per process from the data folder, together with
-// their lookup groups, and carries the display settings of the running game.
-class Data {
+// their lookup groups, and carries the display settings of the running game. As a scene component
+// it loads the tables in its first-frame step and hands the string tables to the font manager.
+class Data : public engine::Component {
+  Q_OBJECT
+  Q_PROPERTY(int currentLanguageCode READ CurrentLanguageCodeValue WRITE SetCurrentLanguageCodeValue NOTIFY
+                 displaySettingsChanged)
+  Q_PROPERTY(bool isBigNumberNotationOn READ IsBigNumberNotationOn WRITE SetIsBigNumberNotationOn NOTIFY
+                 displaySettingsChanged)
+  Q_PROPERTY(bool isBigScreenOn READ IsBigScreenOn WRITE SetIsBigScreenOn NOTIFY displaySettingsChanged)
+
  public:
+  explicit Data(QObject* parent = nullptr);
+
+  // The scene's data component, published by the scene registry.
+  static inline engine::Published<Data> Instance;
+
   static constexpr const char* kTableFileName = "Kelmo-MsgPack.bytes";
   static constexpr const char* kStringTableFileName = "KelmoStr-MsgPack.bytes";
 
@@ -46,9 +64,13 @@ class Data {
   static inline OrderedMap<QelString, const std::vector<AchievementData>*> achievementOrderedGroup;
 
   // --- display settings of the running game ---
-  static inline KelmoLanguageCode CurrentLanguageCode = KelmoLanguageCode::Ko;
-  static inline bool IsBigNumberNotationOn = false;
-  static inline bool IsBigScreenOn = false;
+  // Kept in the process-wide DisplaySettings that every text reads; the settings popup writes them.
+  KelmoLanguageCode CurrentLanguageCode() const { return DisplaySettings::Current().CurrentLanguageCode; }
+  void SetCurrentLanguageCode(KelmoLanguageCode code);
+  bool IsBigNumberNotationOn() const { return DisplaySettings::Current().IsBigNumberNotationOn; }
+  void SetIsBigNumberNotationOn(bool on);
+  bool IsBigScreenOn() const { return DisplaySettings::Current().IsBigScreenOn; }
+  void SetIsBigScreenOn(bool on);
 
   // --- the data folder ---
   // Where the two data files are read from. By default the folder share/kelmo/data beside the
@@ -75,6 +97,8 @@ class Data {
   static void AssignDataSet(std::shared_ptr<const core::DataSet> dataSet);
   // Forgets the published tables, so that a test can load others.
   static void ResetSharedDataSetForTests();
+  // Points the font manager's string tables at the loaded ones; nothing while none are loaded.
+  static void ShareStringTables(FontManager& fontManager);
 
   // --- generic documents with DefaultOptions ---
   template <class T>
@@ -100,8 +124,20 @@ class Data {
   // The number of tiers whose threshold is at most val.
   static size_t AchievementData_ConditionNewArg_UpperBound(const std::vector<AchievementData>& list, int64_t val);
 
+
+ signals:
+  void displaySettingsChanged();
+
+ protected:
+  void Start() override;
+
  private:
+  int CurrentLanguageCodeValue() const { return static_cast<int>(CurrentLanguageCode()); }
+  void SetCurrentLanguageCodeValue(int code) { SetCurrentLanguageCode(static_cast<KelmoLanguageCode>(code)); }
   static void Publish(std::shared_ptr<const core::DataSet> dataSet, DataLookupGroups groups) noexcept;
 };
+
+// Makes Data declarable in scenes, in the game's QML module.
+void RegisterDataQmlTypes();
 
 }  // namespace core

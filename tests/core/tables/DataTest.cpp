@@ -5,6 +5,9 @@
 
 #include "core/tables/Data.h"
 #include "core/tables/DataLoadError.h"
+#include "core/text/FontManager.h"
+#include "engine/Loop.h"
+#include "support/LogCapture.h"
 
 using core::Data;
 using core::QelLong;
@@ -281,5 +284,43 @@ TEST(ShippedContent, LoadsAndNamesEveryLevel) {
   EXPECT_EQ(Data::freeShopProduct->productId.ToString(), "free");
   ASSERT_EQ(set.ShopProductData_RewardVideo->size(), 1u);
   EXPECT_EQ(set.ShopProductData_RewardVideo->at(0).rewardGem.ToLong(), 1);  // the fever-time video
+  Data::ResetSharedDataSetForTests();
+}
+
+// In a scene, the data component loads the tables on its first frame and hands the texts to the
+// font manager; a failed load is logged and the game goes on.
+TEST(DataComponent, LoadsOnItsFirstFrameAndSharesTheTexts) {
+  Data::ResetSharedDataSetForTests();
+  Data::SetDataFolder(fs::temp_directory_path() / "kelmo-no-data-here");
+  engine::Loop loop;
+  core::FontManager fontManager;
+  core::FontManager::Instance = &fontManager;
+  {
+    Data broken;
+    broken.Register();
+    kelmo::test::ExpectLog("kelmo-no-data-here");
+    loop.Step(1.0 / 60);
+    EXPECT_FALSE(Data::DataSet);
+  }
+
+  Data::SetDataFolder(Data::DefaultDataFolder());
+  Data data;
+  Data::Instance = &data;
+  data.Register();
+  loop.Step(1.0 / 60);
+  ASSERT_TRUE(Data::DataSet);
+  EXPECT_EQ(fontManager.ToLocalized("\\확인", core::KelmoLanguageCode::En), "OK");
+  EXPECT_EQ(fontManager.ToLocalized("\\받기", core::KelmoLanguageCode::Tw), "領取");
+
+  int changes = 0;
+  QObject::connect(&data, &Data::displaySettingsChanged, [&] { ++changes; });
+  data.SetCurrentLanguageCode(core::KelmoLanguageCode::Ja);
+  data.SetCurrentLanguageCode(core::KelmoLanguageCode::Ja);
+  EXPECT_EQ(core::DisplaySettings::Current().CurrentLanguageCode, core::KelmoLanguageCode::Ja);
+  EXPECT_EQ(changes, 1);
+  data.SetCurrentLanguageCode(core::KelmoLanguageCode::Ko);
+
+  core::FontManager::Instance = nullptr;
+  Data::Instance = nullptr;
   Data::ResetSharedDataSetForTests();
 }

@@ -26,6 +26,10 @@ struct AchievementData {
   QelString androidAchievementKey;
   QelString iosAchievementKey;
 
+  // The reward as shown: "+" and the postfixed gems, or with a multiplier above 1 the localized bonus
+  // text "\+{0:n0} {1}배 보너스" of the gems per multiple and the multiplier.
+  std::string RewardGemString() const;
+
   static constexpr auto Fields() {
     return std::tuple{
         Field<&AchievementData::id>{"id"},

@@ -23,6 +23,7 @@ struct DailyRewardData : IKelmoReward {
 
   core::RewardType RewardType() const override { return rewardType; }
   QelInt Amount() const override { return amount; }
+  std::string AmountPostfixed() const override;
   QelString NotificationDesc() const override { return notificationDesc; }
 
   static constexpr auto Fields() {

@@ -124,7 +124,6 @@ class Data : public engine::Component {
   // The number of tiers whose threshold is at most val.
   static size_t AchievementData_ConditionNewArg_UpperBound(const std::vector<AchievementData>& list, int64_t val);
 
-
  signals:
   void displaySettingsChanged();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/masked/Masked.h"
 #include "core/tables/RewardType.h"
 
@@ -12,6 +14,8 @@ class IKelmoReward {
   virtual core::RewardType RewardType() const = 0;
   // Still masked.
   virtual QelInt Amount() const = 0;
+  // The plain amount in the big-number notation of the display settings.
+  virtual std::string AmountPostfixed() const = 0;
   virtual QelString NotificationDesc() const = 0;
 
  protected:

@@ -5,7 +5,9 @@
 
 #include "core/tables/Data.h"
 #include "core/tables/DataLoadError.h"
+#include "core/tables/LabRewardData.h"
 #include "core/text/FontManager.h"
+#include "core/text/LocalizedTextUtil.h"
 #include "engine/Loop.h"
 #include "support/LogCapture.h"
 
@@ -319,6 +321,28 @@ TEST(DataComponent, LoadsOnItsFirstFrameAndSharesTheTexts) {
   EXPECT_EQ(core::DisplaySettings::Current().CurrentLanguageCode, core::KelmoLanguageCode::Ja);
   EXPECT_EQ(changes, 1);
   data.SetCurrentLanguageCode(core::KelmoLanguageCode::Ko);
+
+  // Reward texts resolve through the shared texts and follow the number notation.
+  core::AchievementData tier;
+  tier.rewardGemMultiplier = 3;
+  tier.rewardGem = QelLong(100);
+  data.SetCurrentLanguageCode(core::KelmoLanguageCode::En);
+  data.SetIsBigNumberNotationOn(false);
+  EXPECT_EQ(tier.RewardGemString(), "+33 ×3 bonus");
+  data.SetCurrentLanguageCode(core::KelmoLanguageCode::Ko);
+  EXPECT_EQ(tier.RewardGemString(), "+33 3배 보너스");
+  for (int multiplier : {1, 0, -2}) {
+    tier.rewardGemMultiplier = multiplier;
+    tier.rewardGem = QelLong(1500);
+    EXPECT_EQ(tier.RewardGemString(), "+1,500") << multiplier;
+  }
+  core::LabRewardData reward;
+  reward.amount = 12000;
+  EXPECT_EQ(reward.AmountPostfixed(), core::LocalizedTextUtil::Postfixed(12000));
+  data.SetIsBigNumberNotationOn(true);
+  EXPECT_EQ(reward.AmountPostfixed(), core::LocalizedTextUtil::Postfixed(12000));
+  EXPECT_NE(reward.AmountPostfixed(), "12,000");
+  data.SetIsBigNumberNotationOn(false);
 
   core::FontManager::Instance = nullptr;
   Data::Instance = nullptr;

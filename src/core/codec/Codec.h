@@ -192,7 +192,7 @@ struct Codec<std::vector<T>, std::enable_if_t<!std::is_same_v<T, uint8_t>>> {
       try {
         out.push_back(Codec<T>::Read(elements[i], c));
       } catch (const CodecError& e) {
-        RethrowWithContext(e, "row " + std::to_string(i));
+        RethrowWithContext(e, (FieldRecord<T> ? "row " : "element ") + std::to_string(i));
       }
     }
     return out;

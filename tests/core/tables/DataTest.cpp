@@ -216,6 +216,28 @@ TEST_F(DataFolderTest, MissingOrDamagedFilesGiveAMessageNamingTheFile) {
   }
 }
 
+TEST_F(DataFolderTest, GarbledTableFilesFailWithALoadErrorOnly) {
+  WriteTables(ValidTables());
+  std::vector<uint8_t> good(fs::file_size(folder_ / Data::kTableFileName));
+  std::ifstream(folder_ / Data::kTableFileName, std::ios::binary)
+      .read(reinterpret_cast<char*>(good.data()), static_cast<std::streamsize>(good.size()));
+  std::mt19937 random(7);
+  kelmo::test::ExpectLog("not found on string map");  // a flipped string number may point nowhere
+  for (int round = 0; round < 300; ++round) {
+    std::vector<uint8_t> bytes = good;
+    for (int k = 0; k < 1 + round % 3; ++k)
+      bytes[random() % bytes.size()] ^= static_cast<uint8_t>(1 + random() % 255);
+    WriteBytes(Data::kTableFileName, bytes);
+    Data::ResetSharedDataSetForTests();
+    try {
+      Data::AssignSharedDataSetConditional();
+    } catch (const core::DataLoadError& e) {
+      EXPECT_NE(std::string(e.what()).find(Path(Data::kTableFileName)), std::string::npos) << e.what();
+      EXPECT_FALSE(Data::DataSet);
+    }
+  }
+}
+
 TEST_F(DataFolderTest, FranchiseRowsGroupByProduct) {
   core::DataSet set = ValidTables();
   set.FranchiseShopProductData =

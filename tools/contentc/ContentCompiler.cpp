@@ -297,7 +297,7 @@ std::vector<int64_t> LadderValues(const Json& ladder) {
 }
 
 template <class R>
-std::vector<R> BuildTable(const Json& spec, const fs::path& file, const std::string& table, TableSource& source,
+std::vector<R> BuildTable(const Json& tableJson, const fs::path& file, const std::string& table, TableSource& source,
                           const Strings& strings) {
   std::vector<R> rows;
   auto add = [&](const Json& row, const Json* defaults, const FormulaVariables* vars) {
@@ -309,35 +309,37 @@ std::vector<R> BuildTable(const Json& spec, const fs::path& file, const std::str
     }
     source.rows.push_back(label);
   };
-  if (spec.is_array()) {
-    for (const auto& row : spec)
+  if (tableJson.is_array()) {
+    for (const auto& row : tableJson)
       add(row, nullptr, nullptr);
     return rows;
   }
-  if (!spec.is_object()) throw ContentError(file, "table '" + table + "'", "must be an array of rows or an object");
-  for (const auto& [name, value] : spec.items()) {
+  if (!tableJson.is_object())
+    throw ContentError(file, "table '" + table + "'", "must be an array of rows or an object");
+  for (const auto& [name, value] : tableJson.items()) {
     if (name != "defaults" && name != "rows" && name != "range" && name != "ladder" && name != "row") {
       throw ContentError(file, "table '" + table + "'", "unknown entry '" + name + "'");
     }
   }
-  const Json* defaults = spec.contains("defaults") ? &spec["defaults"] : nullptr;
+  const Json* defaults = tableJson.contains("defaults") ? &tableJson["defaults"] : nullptr;
   if (defaults && !defaults->is_object())
     throw ContentError(file, "table '" + table + "'", "\"defaults\" must be an object");
-  const int generators = int(spec.contains("rows")) + int(spec.contains("range")) + int(spec.contains("ladder"));
+  const int generators =
+      int(tableJson.contains("rows")) + int(tableJson.contains("range")) + int(tableJson.contains("ladder"));
   if (generators != 1) {
     throw ContentError(file, "table '" + table + "'", "give exactly one of \"rows\", \"range\" and \"ladder\"");
   }
-  if (spec.contains("rows")) {
-    if (!spec["rows"].is_array()) throw ContentError(file, "table '" + table + "'", "\"rows\" must be an array");
-    for (const auto& row : spec["rows"])
+  if (tableJson.contains("rows")) {
+    if (!tableJson["rows"].is_array()) throw ContentError(file, "table '" + table + "'", "\"rows\" must be an array");
+    for (const auto& row : tableJson["rows"])
       add(row, defaults, nullptr);
     return rows;
   }
   const Json empty = Json::object();
-  const Json& row = spec.contains("row") ? spec["row"] : empty;
+  const Json& row = tableJson.contains("row") ? tableJson["row"] : empty;
   try {
-    if (spec.contains("range")) {
-      const Json& range = spec["range"];
+    if (tableJson.contains("range")) {
+      const Json& range = tableJson["range"];
       if (!range.is_object() || !range.contains("var") || !range["var"].is_string() || !range.contains("from") ||
           !range.contains("to")) {
         throw Bad("a range needs \"var\", \"from\" and \"to\"");
@@ -350,7 +352,7 @@ std::vector<R> BuildTable(const Json& spec, const fs::path& file, const std::str
         add(row, defaults, &vars);
       }
     } else {
-      const std::vector<int64_t> values = LadderValues(spec["ladder"]);
+      const std::vector<int64_t> values = LadderValues(tableJson["ladder"]);
       for (size_t i = 0; i + 1 < values.size(); ++i) {
         const FormulaVariables vars{{"i", static_cast<int64_t>(i)},
                                     {"n", static_cast<int64_t>(i + 1)},
@@ -370,7 +372,7 @@ void ReadTables(const fs::path& folder, const Strings& strings, core::DataSet& s
   for (const auto& file : JsonFiles(folder)) {
     const Json doc = ReadJson(file);
     if (!doc.is_object()) throw ContentError(file, "", "must be an object from table names to tables");
-    for (const auto& [name, spec] : doc.items()) {
+    for (const auto& [name, tableJson] : doc.items()) {
       if (sources.contains(name)) {
         throw ContentError(file, "table '" + name + "'", "is defined already in " + sources[name].file.string());
       }
@@ -388,7 +390,7 @@ void ReadTables(const fs::path& folder, const Strings& strings, core::DataSet& s
                     using R = typename V::value_type::value_type;
                     TableSource& source = sources[name];
                     source.file = file;
-                    table.Of(set) = BuildTable<R>(spec, file, name, source, strings);
+                    table.Of(set) = BuildTable<R>(tableJson, file, name, source, strings);
                   }
                 }(),
                 ...);

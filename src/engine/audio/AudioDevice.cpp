@@ -18,6 +18,11 @@ bool& Told() {
   static bool told = false;
   return told;
 }
+// A machine without a sound device is not asked again at every scene.
+bool& FoundNone() {
+  static bool none = false;
+  return none;
+}
 }  // namespace
 
 std::shared_ptr<AudioDevice> AudioDevice::Acquire() {
@@ -38,7 +43,7 @@ struct AudioDevice::Open {
 };
 
 AudioDevice::AudioDevice() {
-  if (ALCdevice* device = alcOpenDevice(nullptr)) {
+  if (ALCdevice* device = FoundNone() ? nullptr : alcOpenDevice(nullptr)) {
     ALCcontext* context = alcCreateContext(device, nullptr);
     if (context && alcMakeContextCurrent(context) == ALC_TRUE) {
       // Every source sits on the listener: no distance fading, no panning of mono clips.
@@ -51,6 +56,7 @@ AudioDevice::AudioDevice() {
       alcCloseDevice(device);
     }
   }
+  FoundNone() = !IsOpen();
   if (!Told()) {
     Told() = true;
     Log::Info(IsOpen() ? QStringLiteral("Audio: playing through '%1'").arg(QString::fromStdString(name_))

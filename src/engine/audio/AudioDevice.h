@@ -6,8 +6,8 @@
 namespace engine {
 
 // The process's sound output: one OpenAL device with one context, shared by every clip and source and
-// closed when the last of them is gone. Without an output device the game plays silently: clips and
-// sources keep their state and timing, and nothing is heard.
+// closed when the last of them is gone. Without an output device the game plays silently for the rest
+// of the process: clips and sources keep their state and timing, and nothing is heard.
 class AudioDevice {
  public:
   // The open device, opening it on first use. Never null; `IsOpen` tells whether anything is heard.

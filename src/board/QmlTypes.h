@@ -1,0 +1,8 @@
+#pragma once
+
+namespace board {
+
+// Registers the board's components under the QML module "Kelmo".
+void RegisterQmlTypes();
+
+}  // namespace board

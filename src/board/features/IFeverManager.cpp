@@ -1,0 +1,24 @@
+#include "board/features/IFeverManager.h"
+
+#include "board/hub/KelmoSpawner.h"
+#include "board/wallet/Saturating.h"
+
+namespace board {
+
+FeverPhase IFeverManager::CurrentPhase() {
+  const IFeverManager* fever = Instance.Get();
+  return fever ? fever->Phase() : FeverPhase::NoFever;
+}
+
+bool IFeverManager::IsFeverUnlocked() {
+  const IKelmoSpawner* hub = KelmoSpawner::Instance.Get();
+  return hub && hub->LastKelmoLevel() > 9;
+}
+
+core::UInt128 IFeverManager::GatherPerTouch() {
+  const IKelmoSpawner* hub = KelmoSpawner::Instance.Get();
+  if (!hub) return {};
+  return SaturatingMultiply(hub->RiceGatheringAmountPerSec(), static_cast<uint64_t>(hub->GatherRiceIntervalSec()));
+}
+
+}  // namespace board

@@ -1,0 +1,69 @@
+// Start-up, frame steps, pause and quit of the main board, its shop-product and quiz cooldowns, and the
+// refreshers of the side buttons.
+#include "board/hub/KelmoSpawner.h"
+
+#include "engine/Log.h"
+
+namespace board {
+
+void KelmoSpawner::UpdateShopProductCooltimeTick(int sec) {
+  QelIntDict running;
+  for (const auto& [id, remainSec] : timers.shopProductCooltimeDict) {
+    const core::QelInt left = remainSec - core::QelInt(sec);
+    if (left.ToInt() > 0) running.emplace(id, left);
+  }
+  timers.shopProductCooltimeDict = std::move(running);
+  // Rows destroyed with their screen drop out; rows whose cooldown just ended stay, to clear their text.
+  std::erase_if(timers.shopProductCooltimeEntryDict, [](const auto& entry) { return !entry.second; });
+  UpdateGemShopTabNewImage();
+  for (auto& [id, row] : timers.shopProductCooltimeEntryDict) {
+    if (IShopProductEntry* entry = row.Get()) entry->RefreshCooltime();
+  }
+}
+
+void KelmoSpawner::UpdateQuizCooltime(int64_t usec) {
+  const auto wholeSec = static_cast<int32_t>(usec / 1'000'000);
+  SetQuizCooltimeSec(QuizCooltimeSec() - core::QelInt(wholeSec));
+}
+
+void KelmoSpawner::RegisterShopProductCooltime(core::QelInt id, core::QelInt sec, IShopProductEntry* shopProductEntry) {
+  timers.shopProductCooltimeDict[id] = sec;
+  timers.shopProductCooltimeEntryDict[id].Set(shopProductEntry);
+}
+
+void KelmoSpawner::NotifyShopProduct(core::QelInt id, IShopProductEntry* shopProductEntry) {
+  if (!timers.shopProductCooltimeDict.contains(id)) return;
+  timers.shopProductCooltimeEntryDict[id].Set(shopProductEntry);
+}
+
+std::optional<core::QelInt> KelmoSpawner::TryGetShopProductCooltime(core::QelInt id) {
+  auto it = timers.shopProductCooltimeDict.find(id);
+  if (it == timers.shopProductCooltimeDict.end()) return std::nullopt;
+  return it->second;
+}
+
+void KelmoSpawner::SetShopProductCooltime(core::QelInt id, core::QelInt sec) {
+  auto row = timers.shopProductCooltimeEntryDict.find(id);
+  if (row == timers.shopProductCooltimeEntryDict.end() || !row->second) {
+    engine::Log::Error(
+        QStringLiteral(
+            "Try to set shop product cooltime with no shop product entry instance: Shop Product ID = %1, Sec = %2")
+            .arg(id.ToInt())
+            .arg(sec.ToInt()));
+  }
+  timers.shopProductCooltimeDict[id] = sec;
+}
+
+void KelmoSpawner::ClearShopProductCooltime() {
+  timers.shopProductCooltimeDict.clear();
+}
+
+// The side buttons and the settings rows they refresh come with the screens that hold them; until then
+// there is nothing to refresh.
+void KelmoSpawner::UpdateScreenshotButton() {}
+void KelmoSpawner::UpdateLuckyDrawButton() {}
+void KelmoSpawner::UpdateMahjongButton() {}
+void KelmoSpawner::UpdateBlurWatchdog() {}
+void KelmoSpawner::UpdateLuckyDrawFast() {}
+
+}  // namespace board

@@ -1,0 +1,131 @@
+// The main board's popup registry, badges, start-up dialogs and side services, and its plated rewards.
+#include <bit>
+#include <stdexcept>
+
+#include "board/features/IKelmoLeaderboard.h"
+#include "board/hub/KelmoSpawner.h"
+
+namespace board {
+
+namespace {
+constexpr int kMutantIdBitCount = 32;
+
+bool IsNormalLevel(int level) {
+  return level >= 1 && level <= core::DataSet::KelmoDataCount;
+}
+}  // namespace
+
+// --- popup registry ---
+// Big popups, small popups and generic big popups register here once they exist; until then only the
+// big popups' list can hold anything, and nothing opens or closes through the hub.
+
+bool KelmoSpawner::IsAnyPopupOpen() const {
+  return IsBigPopupOpened();
+}
+void KelmoSpawner::OpenBigPopup(QQuickItem*) {}
+void KelmoSpawner::CloseBigPopup(QQuickItem*) {}
+void KelmoSpawner::CloseAllBigPopups() {}
+void KelmoSpawner::CloseAllPopups() {}
+
+// --- forwarders to the screens beside the board ---
+
+void KelmoSpawner::OpenNewKelmoPopup(int level, bool first, int costumeId,
+                                     progression::CostumeEntry* currentCostumeEntry,
+                                     progression::LegendKelmoEntry* currentLegendKelmoEntry,
+                                     progression::KelmoBookEntry* currentKelmoBookEntry) {
+  if (INewKelmoPopup* popup = NewKelmoPopup()) {
+    popup->Open(level, first, costumeId, currentCostumeEntry, currentLegendKelmoEntry, currentKelmoBookEntry);
+  }
+}
+
+// The daily-reward popup, the lab entry, the shop's badges, the idle blur and the screenshot share
+// come with their screens; a board without them has nothing to refresh, open or share.
+void KelmoSpawner::UpdateDailyRewardAllButtonStates() {}
+void KelmoSpawner::UpdateDailyRewardPopup() {}
+void KelmoSpawner::OpenLabEnterConfirmPopup(const core::LegendKelmoData&) {}
+void KelmoSpawner::OpenLabEnterConfirmPopup(const core::LabRewardData&) {}
+void KelmoSpawner::UpdateGemShopTabNewImage() {}
+void KelmoSpawner::UpdateLastTouchTime() {}
+void KelmoSpawner::ShareScreenshot() {}
+
+void KelmoSpawner::AddActionAtStart(core::ActionQueueContext::Action action) {
+  popups.pendingActionListAtStart.push_back(std::move(action));
+}
+
+// Platform achievements reach the platform's games service, which the board has no way to yet.
+void KelmoSpawner::UnlockPlatformAchievement(std::string_view, int64_t) {}
+
+// --- revealed mutant looks ---
+
+bool KelmoSpawner::SetMutantBitfield(int level, int mutantId) {
+  auto& list = KelmoMutantBitfieldList();
+  if (!list) list.emplace();
+  if (!IsNormalLevel(level)) throw std::out_of_range("level");
+  if (mutantId < 1 || mutantId > kMutantIdBitCount) throw std::out_of_range("mutantId");
+  if (list->size() < static_cast<size_t>(level)) list->resize(level, 0);
+  int32_t& bits = (*list)[level - 1];
+  const auto old = static_cast<uint32_t>(bits);
+  const uint32_t now = old | (1u << (mutantId - 1));
+  if (now == old) return false;
+  bits = static_cast<int32_t>(now);
+  UpdateCompletedMutantResearchLeaderboard();
+  return true;
+}
+
+int KelmoSpawner::GetMutantRevealCount(int level) {
+  const auto& list = KelmoMutantBitfieldList();
+  if (!list) return 0;
+  if (!IsNormalLevel(level)) throw std::out_of_range("level");
+  if (list->size() < static_cast<size_t>(level)) return 0;
+  // A word with its top bit set (mutant id 32) reads as none; the game has eleven mutant looks.
+  const int32_t bits = (*list)[level - 1];
+  return bits > 0 ? std::popcount(static_cast<uint32_t>(bits)) : 0;
+}
+
+void KelmoSpawner::UpdateCompletedMutantResearchLeaderboard() {
+  if (!KelmoLeaderboard::Instance) return;
+  int64_t total = 0;
+  for (int level = 1; level <= core::DataSet::KelmoDataCount; ++level)
+    total += GetMutantRevealCount(level);
+  KelmoLeaderboard::Instance->UpdateLeaderboard_CompletedMutantResearch(total);
+}
+
+// --- time spent in the background, replayed into the special-features bar ---
+
+void KelmoSpawner::UpdateLootBoxCooltimeUsec(int64_t usec) {
+  ISpecialFeaturesGroup* bar = SpecialFeatureGroup();
+  if (!bar) return;
+  for (ILootBox* box : bar->LootBoxList())
+    box->SetCooltimeRemainMsec(box->CooltimeRemainMsec() - core::QelLong(usec / 1000));
+}
+
+void KelmoSpawner::UpdateLootBox2CooltimeUsec(int64_t usec) {
+  ISpecialFeaturesGroup* bar = SpecialFeatureGroup();
+  if (!bar) return;
+  for (ILootBox* box : bar->LootBox2List())
+    box->SetCooltimeRemainMsec(box->CooltimeRemainMsec() - core::QelLong(usec / 1000));
+}
+
+void KelmoSpawner::UpdateAutoMergerCooltimeUsec(int64_t usec) {
+  ISpecialFeaturesGroup* bar = SpecialFeatureGroup();
+  if (!bar) return;
+  for (IAutoMerger* machine : bar->AutoMergerList()) {
+    machine->SetCooltimeRemainUsec(machine->CooltimeRemainUsec() - core::QelLong(usec));
+  }
+}
+
+// --- plated rewards ---
+// A plated reward is made from its template under the plated-reward area, both wired once the
+// rewards exist; a board without them holds none and makes none.
+
+std::vector<IPlatedReward*> KelmoSpawner::GetPlatedRewardList() {
+  return {};
+}
+void KelmoSpawner::SpawnPlatedKelmo(int) {}
+void KelmoSpawner::SpawnPlatedRice(core::UInt128) {}
+void KelmoSpawner::SpawnPlatedGem(core::UInt128) {}
+void KelmoSpawner::SpawnPlatedFreeLuckyDrawTicket(core::UInt128) {}
+void KelmoSpawner::SpawnPlatedFreeLuckyDrawRefillTicket(core::UInt128) {}
+void KelmoSpawner::SpawnPlatedFreeLuckyDrawDoubleTicket(core::UInt128) {}
+
+}  // namespace board

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/features/IAutoMerger.h"
+#include "board/features/IKelmoLeaderboard.h"
+#include "board/features/ILootBox.h"
+#include "board/features/INetworkTime.h"
+#include "board/features/INewKelmoPopup.h"
+#include "board/features/IShopProductEntry.h"
+#include "board/features/ISpecialFeaturesGroup.h"
+#include "board/hub/KelmoSpawner.h"
+#include "board/hub/KelmoSpawnerBase.h"
+#include "engine/Component.h"
+
+namespace board::test {
+
+// The main board's hub with its collaborators in reach, so that a test can set the incomes.
+class OpenKelmoSpawner : public KelmoSpawner {
+ public:
+  using KelmoSpawner::items;
+  using KelmoSpawner::popups;
+  using KelmoSpawner::wallet;
+};
+
+// A pop effect that remembers the last scale it was given.
+class FakeScaler : public engine::Component {
+  Q_OBJECT
+  Q_PROPERTY(double scale MEMBER scale)
+
+ public:
+  double scale = 1;
+};
+
+// An outline that counts its blinks.
+class FakeBlinker : public engine::Component {
+  Q_OBJECT
+
+ public:
+  Q_INVOKABLE void StartBlink() { ++blinks; }
+  int blinks = 0;
+};
+
+class FakeNewKelmoPopup : public QObject, public INewKelmoPopup {
+  Q_OBJECT
+
+ public:
+  void Open(int level, bool first, int, progression::CostumeEntry*, progression::LegendKelmoEntry*,
+            progression::KelmoBookEntry*) override {
+    openedLevel = level;
+    openedFirst = first;
+  }
+  bool IsOpen() const override { return open; }
+  int Level() const override { return level; }
+  void UpdateMaxAge() override { ++maxAgeUpdates; }
+  void UpdateToggleMergeGroup() override { ++toggleUpdates; }
+
+  bool open = false;
+  int level = 0;
+  int openedLevel = 0;
+  bool openedFirst = false;
+  int maxAgeUpdates = 0;
+  int toggleUpdates = 0;
+};
+
+class FakeClock : public QObject, public INetworkTime {
+  Q_OBJECT
+
+ public:
+  core::DateTime EstimatedNetworkTime() const override { return now; }
+  core::DateTime now;
+};
+
+// Remembers the daily-reward and mutant boards; throws when asked to.
+class FakeLeaderboard : public IKelmoLeaderboard {
+ public:
+  void UpdateLeaderboard_SpawnCount(int64_t) override {}
+  void UpdateLeaderboard_MergeCount(int64_t) override {}
+  void UpdateLeaderboard_MaxLevel(int64_t) override {}
+  void UpdateLeaderboard_WhacACatMinigameHighscore(int64_t) override {}
+  void UpdateLeaderboard_WhacACatMinigamePlayCount(int64_t) override {}
+  void UpdateLeaderboard_OrderFulfillCount(int64_t) override {}
+  void UpdateLeaderboard_StainCleanFinishCount(int64_t) override {}
+  void UpdateLeaderboard_RiceRateInMillions(int64_t) override {}
+  void UpdateLeaderboard_RiceRateInTrillions(int64_t) override {}
+  void UpdateLeaderboard_DailyRewardProgression(int64_t value) override {
+    if (fail) throw std::runtime_error("leaderboard service is down");
+    dailyRewardProgression.push_back(value);
+  }
+  void UpdateLeaderboard_MaxKelmoAge(int64_t) override {}
+  void UpdateLeaderboard_MahjongMaxStageId(int64_t) override {}
+  void UpdateLeaderboard_MahjongTotalClearTime1(int64_t) override {}
+  void UpdateLeaderboard_MahjongTotalClearTime2(int64_t) override {}
+  void UpdateLeaderboard_MahjongTotalClearTime3(int64_t) override {}
+  void UpdateLeaderboard_MahjongTotalClearTime4(int64_t) override {}
+  void UpdateLeaderboard_MahjongTotalClearTime5(int64_t) override {}
+  void UpdateLeaderboard_MahjongTotalClearTime6(int64_t) override {}
+  void UpdateLeaderboard_CompletedMutantResearch(int64_t value) override { completedMutantResearch.push_back(value); }
+
+  bool fail = false;
+  std::vector<int64_t> dailyRewardProgression;
+  std::vector<int64_t> completedMutantResearch;
+};
+
+// Installs a leaderboard for one test and removes it afterwards.
+struct LeaderboardScope {
+  std::shared_ptr<FakeLeaderboard> board = std::make_shared<FakeLeaderboard>();
+  LeaderboardScope() { KelmoLeaderboard::Instance = board; }
+  ~LeaderboardScope() { KelmoLeaderboard::Instance.reset(); }
+};
+
+class FakeLootBox : public ILootBox {
+ public:
+  core::QelLong CooltimeRemainMsec() const override { return remainMsec; }
+  void SetCooltimeRemainMsec(core::QelLong msec) override { remainMsec = msec; }
+  core::QelLong remainMsec = 0;
+};
+
+class FakeAutoMerger : public IAutoMerger {
+ public:
+  bool IsReadyToExecuteMerger() const override { return true; }
+  void PlayFlashEyelights() override {}
+  void DecreaseStack() override {}
+  void RefillCooltime() override {}
+  void InvalidateLastKelmoPoolerStateCounterDict() override {}
+  core::QelLong CooltimeRemainUsec() const override { return remainUsec; }
+  void SetCooltimeRemainUsec(core::QelLong usec) override { remainUsec = usec; }
+  core::QelLong remainUsec = 0;
+};
+
+class FakeSpecialFeaturesGroup : public QObject, public ISpecialFeaturesGroup {
+  Q_OBJECT
+
+ public:
+  int FastAutoMergerGatherCount() const override { return 0; }
+  int GetAutoMergerCount() const override { return static_cast<int>(machines.size()); }
+  std::vector<IAutoMerger*> AutoMergerList() const override { return machines; }
+  std::vector<ILootBox*> LootBoxList() const override { return boxes; }
+  std::vector<ILootBox*> LootBox2List() const override { return boxes2; }
+
+  std::vector<IAutoMerger*> machines;
+  std::vector<ILootBox*> boxes;
+  std::vector<ILootBox*> boxes2;
+};
+
+class FakeShopRow : public QObject, public IShopProductEntry {
+  Q_OBJECT
+
+ public:
+  void RefreshCooltime() override { ++refreshes; }
+  int refreshes = 0;
+};
+
+// Answers the merge-candidate query for one test.
+struct MergeCandidateScope {
+  explicit MergeCandidateScope(IAutoMerger::MergeCandidateFinder finder) { IAutoMerger::mergeCandidateFinder = finder; }
+  ~MergeCandidateScope() { IAutoMerger::mergeCandidateFinder = nullptr; }
+};
+
+}  // namespace board::test

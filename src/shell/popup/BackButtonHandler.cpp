@@ -5,9 +5,9 @@
 
 #include <QGuiApplication>
 
-#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "platform/input/KelmoInputSystem.h"
 #include "shell/dialog/ConfirmPopup.h"
 #include "shell/popup/ShellText.h"
 
@@ -69,7 +69,7 @@ bool BackButtonHandler::Contains(Token token) const {
 }
 
 void BackButtonHandler::Update() {
-  if (engine::Input::GetKeyDown(Qt::Key_Escape) || engine::Input::GetKeyDown(Qt::Key_Back)) CallBackButtonAction();
+  if (platform::KelmoInputSystem::WasEscapePressedThisFrame()) CallBackButtonAction();
 }
 
 void BackButtonHandler::Run(const Action& action) {

@@ -27,8 +27,8 @@ class Subcanvas : public engine::Component {
   Q_PROPERTY(bool doNotCloseOnBackButton MEMBER doNotCloseOnBackButton)
   Q_PROPERTY(bool backButtonHandlerPushed READ BackButtonHandlerPushed NOTIFY stateChanged)
   Q_PROPERTY(bool forceBackButtonHandler READ ForceBackButtonHandler WRITE SetForceBackButtonHandler)
-  Q_PROPERTY(bool canvasInterfaceEnabled READ CanvasInterfaceEnabled WRITE SetCanvasInterfaceEnabled NOTIFY
-                 stateChanged)
+  Q_PROPERTY(
+      bool canvasInterfaceEnabled READ CanvasInterfaceEnabled WRITE SetCanvasInterfaceEnabled NOTIFY stateChanged)
   Q_PROPERTY(bool isOpen READ IsOpen NOTIFY stateChanged)
 
  public:

@@ -96,9 +96,10 @@ Item {
   }
   Badge {
     id: badge
-    anchors.right: parent.right
+    anchors.left: parent.left
     anchors.top: parent.top
-    anchors.margins: -8
+    anchors.leftMargin: 4
+    anchors.topMargin: 4
     visible: text !== ""
   }
 }

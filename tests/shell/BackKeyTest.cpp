@@ -166,6 +166,29 @@ TEST_F(BackKeyTest, EscapeOnAnEmptyStackAsksToQuitAndASecondEscapeSaysNo) {
   EXPECT_EQ(quits, 1) << "yes quits the game";
 }
 
+// Counts the quit step that components hear.
+class QuitProbe : public engine::Component {
+ public:
+  int quits = 0;
+
+ protected:
+  void OnApplicationQuit() override { ++quits; }
+};
+
+TEST_F(BackKeyTest, YesQuitsTheWayClosingTheWindowDoesAndOnlyOnce) {
+  shell::BackButtonHandler::quitApplication = {};
+  QuitProbe probe;
+  probe.Register();
+  int requests = 0;
+  QObject::connect(game.get(), &engine::Game::quitRequested, [&] { ++requests; });
+  Frame();
+  shell::BackButtonHandler::SuspendByQuitIfAndroid();
+  Frame(30);
+  Tap("dialogButton1");
+  EXPECT_EQ(probe.quits, 1);
+  EXPECT_EQ(requests, 1);
+}
+
 TEST_F(BackKeyTest, CancellableProgressMessageHandsTheBackKeyToItsCloseButton) {
   progress->ForceBackButtonActive();
   progress->Open("Loading the cloud save...");

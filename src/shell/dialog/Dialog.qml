@@ -347,27 +347,33 @@ PopupCanvas {
     property alias text: label.text
     width: card.width
     height: 74
+    // The ribbon's ends, folded back behind the banner.
     Repeater {
-      model: [{ side: -1 }, { side: 1 }]
-      delegate: Item {
-        x: modelData.side < 0 ? -30 : card.width + 30 - width
-        y: 0
+      model: [-1, 1]
+      delegate: Rectangle {
+        x: modelData < 0 ? -30 : card.width + 30 - width
+        y: 8
         width: 64
-        height: 56
+        height: 58
+        radius: 10
+        color: Theme.berryDeep
+        border.color: Theme.outline
+        border.width: Theme.outlineWidth
         Rectangle {
-          anchors.fill: parent
-          radius: 8
-          color: Theme.berryDeep
-          border.color: Theme.outline
-          border.width: Theme.outlineWidth
+          x: modelData < 0 ? parent.width - 22 : 6
+          y: 6
+          width: 16
+          height: parent.height - 12
+          radius: 6
+          color: "#33000000"
         }
       }
     }
     Rectangle {
       id: banner
-      x: -14
+      x: -6
       y: -16
-      width: parent.width + 28
+      width: parent.width + 12
       height: 70
       radius: 20
       color: Theme.berry

@@ -4,7 +4,9 @@
 #include <exception>
 
 #include <QGuiApplication>
+#include <QQuickWindow>
 
+#include "engine/Game.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "platform/input/KelmoInputSystem.h"
@@ -17,9 +19,14 @@ namespace {
 
 constexpr const char* kQuitQuestion = "\\켈모나라를 종료하시겠습니까?";
 
-// Quitting from the game is the same as closing its window: components hear quit, then the
-// application's event loop ends.
+// Quitting from the game takes the same path as closing its window: components hear quit once, then
+// the application's event loop ends. (Ending the event loop by itself closes the window too, so
+// telling the loop first would make every component hear quit twice.)
 void QuitLikeClosingTheWindow() {
+  if (engine::Game* game = engine::Game::Current()) {
+    game->Window().close();
+    return;
+  }
   if (engine::Loop* loop = engine::Loop::Current()) loop->Quit();
   QGuiApplication::quit();
 }

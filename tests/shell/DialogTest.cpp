@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "PopupFixture.h"
+#include "platform/input/KelmoInputSystem.h"
 #include "shell/popup/ShellText.h"
 #include "support/LogCapture.h"
 
@@ -247,6 +248,32 @@ TEST_F(DialogTest, TextsTakeTheLanguageFontUnlessTheCallerNamesOne) {
   dialog->Open("English");
   Frame();
   EXPECT_EQ(Find("dialogMessage")->property("font").value<QFont>().family(), "Noto Sans");
+}
+
+// Remembers which control got the navigation focus.
+class FocusRecorder : public platform::IUiEventSystem {
+ public:
+  void SetSelectedGameObject(QObject* control) override { selected = control; }
+  QObject* FirstSelectedGameObject() const override { return nullptr; }
+  void SetNavigationEventsEnabled(bool) override {}
+  QObject* selected = nullptr;
+};
+
+TEST_F(DialogTest, KeyboardFocusGoesToTheFirstShownButtonOfTheFirstRow) {
+  FocusRecorder focus;
+  platform::KelmoInputSystem input;
+  input.eventSystem = &focus;
+  platform::KelmoInputSystem::Instance = &input;
+  dialog->OpenYesNoPopup("Sure?", Note("yes"), Note("no"));
+  EXPECT_EQ(focus.selected, Find("dialogButton1"));
+  dialog->OpenGenericPopup({.msg = "Second only", .onBtn2 = Note("2"), .btn2Text = "2"});
+  EXPECT_EQ(focus.selected, Find("dialogButton2"));
+  dialog->OpenGemClaimPopup("Gems!", kReceive, Note("claim"), "Reward", Header::Normal, -1);
+  EXPECT_EQ(focus.selected, Find("dialogClaimButton"));
+  dialog->OpenInputFieldPopup("Code?", Note("yes"), Note("no"), "Code", Header::Normal, "", "",
+                              platform::CharacterValidation::None);
+  EXPECT_EQ(focus.selected, Find("dialogInputField"));
+  platform::KelmoInputSystem::Instance = nullptr;
 }
 
 TEST_F(DialogTest, InputFieldTakesTheKeyboardAndHandsBackWhatIsTyped) {

@@ -3,12 +3,16 @@
 #include <QFontDatabase>
 #include <QQmlEngine>
 
+#include "app/registry/SingletonManager.h"
 #include "core/storage/KelmoApplication.h"
+#include "core/text/FontManager.h"
 #include "core/util/GlobalRandom.h"
 #include "engine/Build.h"
 #include "engine/Game.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
+#include "online/QmlTypes.h"
+#include "platform/QmlTypes.h"
 #include "shell/QmlTypes.h"
 #include "ui/QmlTypes.h"
 
@@ -32,7 +36,11 @@ void RegisterEverything() {
   if (done) return;
   done = true;
   ui::RegisterQmlTypes();
+  core::RegisterTextQmlTypes();
+  platform::RegisterQmlTypes();
+  online::RegisterQmlTypes();
   shell::RegisterQmlTypes();
+  qmlRegisterType<SingletonManager>("Kelmo", 1, 0, "SingletonManager");
   for (const auto& scene : kScenes) {
     engine::Scenes::Register(QString::fromLatin1(scene.name),
                              QUrl(QStringLiteral("qrc:/kelmo/scenes/%1").arg(QLatin1String(scene.file))));

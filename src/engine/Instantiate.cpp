@@ -11,7 +11,13 @@ namespace engine {
 QQuickItem* Instantiate(QQmlComponent* templateComponent, QQuickItem* parent) {
   if (!templateComponent) return nullptr;
   QQmlContext* context = parent ? qmlContext(parent) : nullptr;
-  QObject* object = templateComponent->beginCreate(context ? context : templateComponent->creationContext());
+  if (!context) context = templateComponent->creationContext();
+  if (!context && templateComponent->engine()) context = templateComponent->engine()->rootContext();
+  if (!context) {
+    Log::Error(QStringLiteral("Template could not be made: it belongs to no QML engine"));
+    return nullptr;
+  }
+  QObject* object = templateComponent->beginCreate(context);
   auto* item = qobject_cast<QQuickItem*>(object);
   if (!item) {
     Log::Error(QStringLiteral("Template could not be made: %1").arg(templateComponent->errorString().trimmed()));

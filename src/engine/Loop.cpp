@@ -30,7 +30,7 @@ Loop::~Loop() {
 }
 
 void Loop::InstallAnimationDriver() {
-  animationDriver_->install();
+  animationDriver_->Install();
 }
 
 void Loop::Guard(Component* c, const char* step, const std::function<void()>& f) {

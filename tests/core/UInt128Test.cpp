@@ -2,6 +2,7 @@
 
 #include "core/masked/Masked.h"
 #include "core/numbers/UInt128.h"
+#include "core/numbers/UInt128BigInteger.h"
 
 using core::UInt128;
 
@@ -52,4 +53,64 @@ TEST(Masked, DefaultValueReadsAsTheMask) {
   EXPECT_EQ(core::QelUInt128().ToUInt128(), UInt128(core::masks::kUInt128Low, core::masks::kUInt128High));
   EXPECT_EQ(core::QelInt(7).ToInt(), 7);
   EXPECT_NE(core::QelInt(7).value, 7);
+}
+
+TEST(UInt128, ConvertsToAndFromBigIntegers) {
+  using core::BigInteger;
+  using core::UInt128BigInteger::FromBigInteger;
+  using core::UInt128BigInteger::ToBigInteger;
+  const BigInteger two64 = BigInteger(1) << 64;
+  for (const BigInteger& b : std::vector<BigInteger>{BigInteger(0), BigInteger(1), two64 - 1, two64, two64 + 12345,
+                                                     (BigInteger(1) << 127) + 3, (BigInteger(1) << 128) - 1}) {
+    EXPECT_EQ(ToBigInteger(FromBigInteger(b)), b) << b;
+  }
+  EXPECT_EQ(FromBigInteger(two64 + 7), UInt128(7, 1));
+  EXPECT_THROW(FromBigInteger(BigInteger(1) << 128), core::OverflowError);
+  EXPECT_THROW(FromBigInteger(BigInteger(-1)), core::OverflowError);
+  EXPECT_THROW(core::QelBigInteger(-5).ToUInt128(), core::OverflowError);
+  EXPECT_EQ(core::QelBigInteger(BigInteger(1) << 100).ToUInt128(), UInt128(0, uint64_t{1} << 36));
+}
+
+// The masked big integer relies on exclusive-or over the infinite two's-complement form.
+TEST(BigInteger, BitwiseOperatorsActOnTwosComplement) {
+  using core::BigInteger;
+  const int64_t values[] = {0, 1, -1, 5, -5, 255, -256, INT64_MAX, INT64_MIN, static_cast<int64_t>(core::masks::kLong)};
+  for (int64_t a : values) {
+    for (int64_t b : values) {
+      EXPECT_EQ(BigInteger(a) ^ BigInteger(b), BigInteger(a ^ b)) << a << " ^ " << b;
+      EXPECT_EQ(BigInteger(a) & BigInteger(b), BigInteger(a & b)) << a << " & " << b;
+    }
+  }
+  // Beyond 64 bits: -(2^100 + 7) ^ 3 = ~(2^100 + 6) ^ 3 = -(2^100 + 6).
+  const BigInteger big = (BigInteger(1) << 100) + 7;
+  EXPECT_EQ(BigInteger(-big) ^ BigInteger(3), -(big - 1));
+  // The masked value is negative exactly when one of plain and mask is.
+  const core::QelBigInteger negative(BigInteger(-big));
+  EXPECT_EQ(negative.value < 0, core::QelBigInteger::Mask() >= 0);
+  EXPECT_EQ(negative.ToBigInteger(), -big);
+  EXPECT_EQ(core::QelBigInteger::Parse("-123456789012345678901234567890").ToString(),
+            "-123456789012345678901234567890");
+  EXPECT_THROW(core::QelBigInteger::Parse("12a"), std::invalid_argument);
+}
+
+TEST(BigInteger, ShortestTwosComplementBytes) {
+  using core::BigInteger;
+  namespace B = core::BigIntegerBytes;
+  struct Case {
+    int64_t value;
+    std::vector<uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {0, {0x00}},          {1, {0x01}},
+      {127, {0x7F}},        {128, {0x80, 0x00}},
+      {-1, {0xFF}},         {-128, {0x80}},
+      {-129, {0x7F, 0xFF}}, {255, {0xFF, 0x00}},
+      {256, {0x00, 0x01}},  {INT64_MIN, {0, 0, 0, 0, 0, 0, 0, 0x80}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(B::ToTwosComplement(BigInteger(c.value)), c.bytes) << c.value;
+    EXPECT_EQ(B::FromTwosComplement(c.bytes), BigInteger(c.value)) << c.value;
+  }
+  const BigInteger huge = -(BigInteger(1) << 200) + 12345;
+  EXPECT_EQ(B::FromTwosComplement(B::ToTwosComplement(huge)), huge);
 }

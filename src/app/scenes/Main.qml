@@ -6,6 +6,29 @@ Item {
   id: scene
   objectName: "mainScene"
 
+  // The scene's managers. The play log opens first so that the registry hands it to the platform layer.
+  KelmoLogManager { id: logManager; executionOrder: -200000 }
+  SingletonManager {
+    fontManager: fontManager
+    vibration: vibration
+    platformInterface: platformInterface
+    kelmoInputSystem: inputSystem
+  }
+  FontManager { id: fontManager }
+  Binding { target: Theme; property: "fontFamily"; value: fontManager.currentLanguageFont }
+  PlatformInterface { id: platformInterface }
+  Platform {
+    executionOrder: -90000
+    platformEditor: PlatformEditor {}
+    platformAndroid: PlatformAndroid {}
+    platformIos: PlatformIos {}
+    platformSwitch: PlatformSwitch {}
+    platformDesktop: PlatformDesktop {}
+    platformInterface: platformInterface
+  }
+  KelmoInputSystem { id: inputSystem }
+  Vibration { id: vibration }
+
   Rectangle {
     anchors.fill: parent
     gradient: Gradient {

@@ -48,6 +48,7 @@ Item {
 
     Gauge {
       id: bar
+      objectName: "splashProgressBar"
       visible: splash.loadingVisible
       anchors.horizontalCenter: parent.horizontalCenter
       y: 760
@@ -76,11 +77,6 @@ Item {
   // The rice-ball mascot, bobbing gently while the board loads.
   component Mascot: Item {
     id: mascot
-    SequentialAnimation on y {
-      loops: Animation.Infinite
-      NumberAnimation { from: 0; to: -14; duration: 700; easing.type: Easing.InOutSine }
-      NumberAnimation { from: -14; to: 0; duration: 700; easing.type: Easing.InOutSine }
-    }
     Rectangle {
       anchors.horizontalCenter: parent.horizontalCenter
       y: parent.height - 14
@@ -90,6 +86,11 @@ Item {
     Rectangle {
       id: body
       width: parent.width; height: parent.height - 8
+      SequentialAnimation on y {
+        loops: Animation.Infinite
+        NumberAnimation { from: 0; to: -14; duration: 700; easing.type: Easing.InOutSine }
+        NumberAnimation { from: -14; to: 0; duration: 700; easing.type: Easing.InOutSine }
+      }
       radius: width * 0.45
       color: Theme.rice
       border.color: Theme.outline

@@ -1,5 +1,7 @@
 #include "core/masked/Masked.h"
 
+#include "core/numbers/UInt128BigInteger.h"
+
 #include <sstream>
 #include <stdexcept>
 
@@ -61,14 +63,7 @@ const BigInteger& QelBigInteger::Mask() {
 QelBigInteger::QelBigInteger(const BigInteger& plain) : value(plain ^ Mask()) {}
 
 QelBigInteger QelBigInteger::Parse(std::string_view decimal) {
-  std::string text(decimal);
-  size_t start = 0;
-  if (!text.empty() && (text[0] == '-' || text[0] == '+')) start = 1;
-  if (start >= text.size()) throw std::invalid_argument("QelBigInteger: not a decimal number");
-  for (size_t i = start; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') throw std::invalid_argument("QelBigInteger: not a decimal number");
-  }
-  return QelBigInteger(BigInteger(text));
+  return QelBigInteger(BigIntegerBytes::ParseDecimal(decimal));
 }
 
 QelBigInteger QelBigInteger::FromMasked(BigInteger masked) {
@@ -82,11 +77,7 @@ BigInteger QelBigInteger::ToBigInteger() const {
 }
 
 UInt128 QelBigInteger::ToUInt128() const {
-  const BigInteger plain = ToBigInteger();
-  if (plain < 0) throw std::overflow_error("Value was either too large or too small for a UInt64.");
-  const BigInteger high = plain >> 64;
-  if (high > BigInteger(UINT64_MAX)) throw std::overflow_error("Value was either too large or too small for a UInt64.");
-  return {static_cast<uint64_t>(plain & BigInteger(UINT64_MAX)), static_cast<uint64_t>(high)};
+  return UInt128BigInteger::FromBigInteger(ToBigInteger());
 }
 
 std::string QelBigInteger::ToString() const {

@@ -9,14 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include <boost/multiprecision/cpp_int.hpp>
-
 #include "core/masked/Masks.h"
+#include "core/numbers/BigInteger.h"
 #include "core/numbers/UInt128.h"
 
 namespace core {
-
-using BigInteger = boost::multiprecision::cpp_int;
 
 // The masked value types keep only the plain value XOR a fixed mask, in memory and in files alike.
 // A default-constructed value stores 0, which reads back as the mask itself: record fields that no
@@ -135,9 +132,10 @@ class QelString {
  public:
   using Bytes = std::vector<uint8_t>;
 
-  QelString() = default;                                                // absent
-  QelString(std::string_view plain);                                    // NOLINT: masks the UTF-8 bytes
-  QelString(const char* plain) : QelString(std::string_view(plain)) {}  // NOLINT
+  QelString() = default;                                                       // absent
+  QelString(std::string_view plain);                                           // NOLINT: masks the UTF-8 bytes
+  QelString(const char* plain) : QelString(std::string_view(plain)) {}         // NOLINT
+  QelString(const std::string& plain) : QelString(std::string_view(plain)) {}  // NOLINT
   // Takes bytes that are already masked, as files store them.
   static QelString FromMaskedBytes(Bytes masked);
   static QelString FromMaskedBytes(std::shared_ptr<const Bytes> masked);
@@ -164,11 +162,12 @@ struct QelBigInteger {
   QelBigInteger() = default;
   QelBigInteger(const BigInteger& plain);                             // NOLINT
   QelBigInteger(int64_t plain) : QelBigInteger(BigInteger(plain)) {}  // NOLINT
-  // Parses decimal text; throws std::invalid_argument on bad text.
+  // Parses optionally signed decimal digits; throws std::invalid_argument on other text.
   static QelBigInteger Parse(std::string_view decimal);
   static QelBigInteger FromMasked(BigInteger masked);
 
   BigInteger ToBigInteger() const;
+  // Throws OverflowError when the plain value is negative or needs more than 128 bits.
   UInt128 ToUInt128() const;
   friend bool operator==(const QelBigInteger& a, const QelBigInteger& b) { return a.value == b.value; }
   std::string ToString() const;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
+#include "core/codec/Fields.h"
 #include "core/masked/Masked.h"
 
 namespace core {
@@ -12,6 +14,13 @@ namespace core {
 struct StrBaseData {
   QelString id;
   std::optional<std::vector<QelString>> str;
+
+  static constexpr auto Fields() {
+    return std::tuple{
+        Field<&StrBaseData::id>{"id"},
+        Field<&StrBaseData::str>{"str"},
+    };
+  }
 };
 
 // A language string table, from key to text.

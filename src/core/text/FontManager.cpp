@@ -1,11 +1,10 @@
 #include "core/text/FontManager.h"
 
-#include <QQmlEngine>
-
 namespace core {
 
-void RegisterTextQmlTypes() {
-  qmlRegisterType<FontManager>("Kelmo", 1, 0, "FontManager");
+FontManager* FontManager::LoadedInstance() {
+  FontManager* fontManager = Instance.Get();
+  return fontManager && fontManager->stringTables.Loaded() ? fontManager : nullptr;
 }
 
 FontManager::FontManager(QObject* parent) : engine::Component(parent) {

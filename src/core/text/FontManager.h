@@ -10,6 +10,7 @@
 #include "core/text/DisplaySettings.h"
 #include "core/text/KelmoCustomFormatter.h"
 #include "core/text/LanguageFont.h"
+#include "core/text/TextQmlTypes.h"  // RegisterTextQmlTypes, which scenes have long found here
 #include "core/text/TextReference.h"
 #include "engine/Component.h"
 #include "engine/Published.h"
@@ -35,6 +36,9 @@ class FontManager : public engine::Component {
 
   // Published by the scene registry.
   static inline engine::Published<FontManager> Instance;
+  // The published font manager once the game tables have given it their texts; null before, when
+  // labels show their raw references and copies of templates keep their fonts.
+  static FontManager* LoadedInstance();
   static const KelmoCustomFormatter& kelmoCustomFormatter() { return KelmoCustomFormatter::Shared(); }
 
   // --- texts ---
@@ -74,8 +78,5 @@ class FontManager : public engine::Component {
   void fontsChanged();
   void languageChanged();
 };
-
-// Makes FontManager declarable in scenes, in the game's QML module.
-void RegisterTextQmlTypes();
 
 }  // namespace core

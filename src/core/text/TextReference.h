@@ -27,6 +27,8 @@ struct StringTables {
 
   // The table of a language; the Korean one for a value that is no language.
   const StringTable* For(KelmoLanguageCode code) const;
+  // True once any table is in: the game tables are loaded.
+  bool Loaded() const { return ko || ja || ch || tw || en; }
 };
 
 // Splits a reference. Nullopt when the text is no reference: shorter than two characters, not starting

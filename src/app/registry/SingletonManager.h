@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QQmlListProperty>
+
+#include "core/text/FontManager.h"
+#include "engine/Component.h"
+#include "platform/backend/PlatformInterface.h"
+#include "platform/device/Vibration.h"
+#include "platform/input/KelmoInputSystem.h"
+#include "platform/notch/BottomNotchOffsetGroup.h"
+#include "platform/notch/TopNotchOffsetGroup.h"
+
+namespace app {
+
+// The scene registry: one per scene. Its creation step runs before every other component of the
+// scene and publishes the scene's managers into their static `Instance` references (an empty field
+// publishes an absent manager), then fills the platform layer's service table.
+class SingletonManager : public engine::Component {
+  Q_OBJECT
+  Q_PROPERTY(core::FontManager* fontManager MEMBER fontManager)
+  Q_PROPERTY(platform::Vibration* vibration MEMBER vibration)
+  Q_PROPERTY(platform::PlatformInterface* platformInterface MEMBER platformInterface)
+  Q_PROPERTY(platform::KelmoInputSystem* kelmoInputSystem MEMBER kelmoInputSystem)
+  Q_PROPERTY(QObject* configButtonNewImage MEMBER configButtonNewImage)
+  Q_PROPERTY(QQmlListProperty<platform::TopNotchOffsetGroup> topNotchOffsetGroupList READ TopNotchList)
+  Q_PROPERTY(QQmlListProperty<platform::BottomNotchOffsetGroup> bottomNotchOffsetGroupList READ BottomNotchList)
+
+ public:
+  explicit SingletonManager(QObject* parent = nullptr);
+
+  static inline QPointer<SingletonManager> Instance;
+
+  QPointer<core::FontManager> fontManager;
+  QPointer<platform::Vibration> vibration;
+  QPointer<platform::PlatformInterface> platformInterface;
+  QPointer<platform::KelmoInputSystem> kelmoInputSystem;
+  QPointer<QObject> configButtonNewImage;
+  QList<platform::TopNotchOffsetGroup*> topNotchOffsetGroupList;
+  QList<platform::BottomNotchOffsetGroup*> bottomNotchOffsetGroupList;
+
+  QObject* ConfigButtonNewImage() const { return configButtonNewImage; }
+  const QList<platform::TopNotchOffsetGroup*>& TopNotchOffsetGroupList() const { return topNotchOffsetGroupList; }
+  const QList<platform::BottomNotchOffsetGroup*>& BottomNotchOffsetGroupList() const {
+    return bottomNotchOffsetGroupList;
+  }
+
+ protected:
+  void Awake() override;
+
+ private:
+  QQmlListProperty<platform::TopNotchOffsetGroup> TopNotchList() { return {this, &topNotchOffsetGroupList}; }
+  QQmlListProperty<platform::BottomNotchOffsetGroup> BottomNotchList() { return {this, &bottomNotchOffsetGroupList}; }
+  void FillPlatformInterface(platform::PlatformInterface& table);
+};
+
+}  // namespace app

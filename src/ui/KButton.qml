@@ -23,8 +23,8 @@ Item {
   signal pressed()
   signal released()
 
-  implicitWidth: Math.max(Theme.touchMin * 2.6, metrics.advanceWidth + 44 + (icon.visible ? iconSize + 8 : 0))
-  implicitHeight: Theme.touchMin + 16
+  implicitWidth: Math.max(Theme.touchMin * 2.6, metrics.advanceWidth + 40 + (icon.visible ? iconSize + 8 : 0))
+  implicitHeight: Theme.touchMin + 8
   opacity: interactable ? 1 : 0.55
   activeFocusOnTab: true
   Keys.onReturnPressed: if (interactable) button.clicked()

@@ -184,6 +184,7 @@ PopupCanvas {
           objectName: "dialogButton1"
           visible: popup.button1Visible
           width: parent.buttonWidth
+          height: 60
           text: popup.button1Text
           onClicked: popup.OnButton1()
         }
@@ -192,6 +193,7 @@ PopupCanvas {
           objectName: "dialogButton2"
           visible: popup.button2Visible
           width: parent.buttonWidth
+          height: 60
           text: popup.button2Text
           face: Theme.paper
           lip: Theme.woodLight
@@ -219,6 +221,7 @@ PopupCanvas {
           objectName: "dialogButton4"
           visible: popup.button4Visible
           width: parent.buttonWidth
+          height: 60
           text: popup.button4Text
           face: Theme.leaf
           lip: Theme.leafDeep
@@ -228,6 +231,7 @@ PopupCanvas {
           objectName: "dialogButton5"
           visible: popup.button5Visible
           width: parent.buttonWidth
+          height: 60
           text: popup.button5Text
           face: Theme.gem
           lip: Theme.gemDeep

@@ -10,6 +10,7 @@ Item {
   property color textColor: Theme.cocoa
   property int fontSize: Theme.text
   property bool interactable: true
+  property bool clickSound: true
   signal clicked()
   signal pressed()
   signal released()
@@ -66,6 +67,10 @@ Item {
     anchors.fill: parent
     onPressed: button.pressed()
     onReleased: button.released()
-    onClicked: if (button.interactable) button.clicked()
+    onClicked: {
+      if (!button.interactable) return
+      if (button.clickSound) SoundInstance.PlayButtonClick()
+      button.clicked()
+    }
   }
 }

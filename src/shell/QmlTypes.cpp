@@ -16,6 +16,10 @@
 #include "shell/popup/GenericListPopup.h"
 #include "shell/popup/Subcanvas.h"
 #include "shell/scene/Splash.h"
+#include "shell/sound/MusicSelector.h"
+#include "shell/sound/Sound.h"
+#include "shell/sound/SoundInstance.h"
+#include "shell/sound/SoundLayoutGroup.h"
 
 namespace shell {
 
@@ -51,6 +55,12 @@ void RegisterQmlTypes() {
   RegisterQmlFile("message", "ProgressMessageBox");
   RegisterQmlFile("message", "ConsoleMessages");
   RegisterQmlFile("message", "ModalBanner");
+
+  qmlRegisterType<Sound>("Kelmo", 1, 0, "Sound");
+  qmlRegisterType<MusicSelector>("Kelmo", 1, 0, "MusicSelector");
+  qmlRegisterType<SoundLayoutGroup>("Kelmo", 1, 0, "SoundLayoutGroup");
+  qmlRegisterSingletonType<SoundInstance>("Kelmo", 1, 0, "SoundInstance",
+                                          [](QQmlEngine*, QJSEngine*) { return new SoundInstance(); });
 }
 
 }  // namespace shell

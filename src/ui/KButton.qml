@@ -11,6 +11,7 @@ Item {
   property color textColor: Theme.cocoa
   property int fontSize: Theme.text
   property bool interactable: true
+  property bool clickSound: true
   // A picture drawn as the face instead of the flat colour (a claim button's background, say); its
   // corners keep their shape however the button stretches.
   property url faceImage: ""
@@ -27,8 +28,15 @@ Item {
   implicitHeight: Theme.touchMin + 8
   opacity: interactable ? 1 : 0.55
   activeFocusOnTab: true
-  Keys.onReturnPressed: if (interactable) button.clicked()
-  Keys.onSpacePressed: if (interactable) button.clicked()
+  Keys.onReturnPressed: activate()
+  Keys.onSpacePressed: activate()
+
+  // A press by touch, mouse or the keyboard's focus.
+  function activate() {
+    if (!button.interactable) return
+    if (button.clickSound) SoundInstance.PlayButtonClick()
+    button.clicked()
+  }
 
   TextMetrics {
     id: metrics
@@ -124,6 +132,6 @@ Item {
     anchors.fill: parent
     onPressed: button.pressed()
     onReleased: button.released()
-    onClicked: if (button.interactable) button.clicked()
+    onClicked: button.activate()
   }
 }

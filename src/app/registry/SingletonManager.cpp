@@ -20,6 +20,8 @@ SingletonManager::SingletonManager(QObject* parent) : engine::Component(parent) 
 
 void SingletonManager::Awake() {
   Instance = this;
+  core::Data::Instance = data.data();
+  shell::Sound::Instance = sound.data();
   platform::Vibration::Instance = vibration;
   core::FontManager::Instance = fontManager.data();
   platform::KelmoInputSystem::Instance = kelmoInputSystem;

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQmlListProperty>
 
+#include "core/tables/Data.h"
 #include "core/text/FontManager.h"
 #include "engine/Component.h"
 #include "platform/backend/PlatformInterface.h"
@@ -11,6 +12,7 @@
 #include "platform/input/KelmoInputSystem.h"
 #include "platform/notch/BottomNotchOffsetGroup.h"
 #include "platform/notch/TopNotchOffsetGroup.h"
+#include "shell/sound/Sound.h"
 
 namespace app {
 
@@ -19,6 +21,8 @@ namespace app {
 // publishes an absent manager), then fills the platform layer's service table.
 class SingletonManager : public engine::Component {
   Q_OBJECT
+  Q_PROPERTY(core::Data* data MEMBER data)
+  Q_PROPERTY(shell::Sound* sound MEMBER sound)
   Q_PROPERTY(core::FontManager* fontManager MEMBER fontManager)
   Q_PROPERTY(platform::Vibration* vibration MEMBER vibration)
   Q_PROPERTY(platform::PlatformInterface* platformInterface MEMBER platformInterface)
@@ -32,6 +36,8 @@ class SingletonManager : public engine::Component {
 
   static inline QPointer<SingletonManager> Instance;
 
+  QPointer<core::Data> data;
+  QPointer<shell::Sound> sound;
   QPointer<core::FontManager> fontManager;
   QPointer<platform::Vibration> vibration;
   QPointer<platform::PlatformInterface> platformInterface;

@@ -91,6 +91,8 @@ void Data::ShareStringTables(FontManager& fontManager) {
   auto table = [](const std::optional<StringTable>& t) { return t ? &*t : nullptr; };
   fontManager.stringTables = {table(DataSet->StrKoData), table(DataSet->StrJaData), table(DataSet->StrChData),
                               table(DataSet->StrTwData), table(DataSet->StrEnData)};
+  // Labels that showed their raw references until now resolve themselves.
+  fontManager.NotifyLanguageChanged();
 }
 
 const std::filesystem::path& Data::DataFolder() {

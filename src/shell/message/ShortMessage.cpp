@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Time.h"
+#include "shell/sound/Sound.h"
 
 namespace shell {
 
@@ -16,7 +17,11 @@ void ShortMessage::Show(const QString& msg, bool isError) {
   emit changed();
   if (playingAnimation_) StopRoutine(playingAnimation_);
   playingAnimation_ = StartRoutine(ShowAnimation(msg));
-  if (playErrorSound) playErrorSound();
+  if (playErrorSound) {
+    playErrorSound();
+  } else {
+    Sound::PlayError();
+  }
 }
 
 void ShortMessage::SetText(const QString& text) {

@@ -31,7 +31,7 @@ class ShortMessage : public engine::Component, public platform::IPlatformShortMe
 
   // Published by the scene registry; scenes without it publish the console fallback.
   static inline engine::Published<platform::IPlatformShortMessage> Instance;
-  // Plays the error sound until the sound component joins and takes its place.
+  // Plays the toast's error sound; empty (the game) means the scene's sound. Tests listen here.
   static inline std::function<void()> playErrorSound;
 
   double visibleTime = 3;    // seconds fully shown

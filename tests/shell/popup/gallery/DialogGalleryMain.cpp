@@ -10,7 +10,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "core/tables/Data.h"
 #include "core/text/DisplaySettings.h"
+#include "core/text/FontManager.h"
 #include "engine/Game.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
@@ -54,6 +56,15 @@ int main(int argc, char** argv) {
   engine::Scenes::Register("Dialog Gallery", QUrl("qrc:/gallery/DialogGallery.qml"));
 
   engine::Game game(engine::Game::Options{{540, 960}, true, shooting});
+  // The game's own string table, so that the dialogs' texts read as a player sees them.
+  core::FontManager fontManager;
+  try {
+    core::Data::AssignSharedDataSetConditional();
+    core::Data::ShareStringTables(fontManager);
+    core::FontManager::Instance = &fontManager;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Texts stay as references: %s\n", e.what());
+  }
   core::DisplaySettings::Current().CurrentLanguageCode = static_cast<core::KelmoLanguageCode>(language);
   ui::SetThemeLanguage(game.Qml(), language);
   auto load = game.GetScenes().LoadAsync("Dialog Gallery", engine::LoadSceneMode::Single);

@@ -13,8 +13,9 @@ inline double Repeat(double v, double length) {
   return v - std::floor(v / length) * length;
 }
 
-// A triangle wave from 0 up to `length` and back, one period every 2 × length.
+// A triangle wave from 0 up to `length` and back, one period every 2 × length; flat 0 for no length.
 inline double PingPong(double v, double length) {
+  if (!(length > 0)) return 0;
   return length - std::abs(Repeat(v, 2 * length) - length);
 }
 

@@ -30,7 +30,8 @@ TEST(MotionTest, TriangleWaveAndAngleDifference) {
   struct Case {
     double v, length, pingPong;
   };
-  for (const Case c : {Case{0, 1, 0}, {0.5, 1, 0.5}, {1, 1, 1}, {1.5, 1, 0.5}, {2, 1, 0}, {-0.5, 1, 0.5}, {3, 2, 1}}) {
+  for (const Case c :
+       {Case{0, 1, 0}, {0.5, 1, 0.5}, {1, 1, 1}, {1.5, 1, 0.5}, {2, 1, 0}, {-0.5, 1, 0.5}, {3, 2, 1}, {0.7, 0, 0}}) {
     EXPECT_DOUBLE_EQ(motion::PingPong(c.v, c.length), c.pingPong) << c.v << " over " << c.length;
   }
   struct Angle {

@@ -1,5 +1,7 @@
 #include "core/storage/KelmoPlayerPrefsDesktop.h"
 
+#include <cstdio>
+
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -36,7 +38,8 @@ KelmoPlayerPrefsDesktop::~KelmoPlayerPrefsDesktop() {
   try {
     Save();
   } catch (const FileError& e) {
-    qCritical().noquote() << "Preferences: changes lost:" << e.what();
+    // Straight to stderr: the last store is destroyed with the statics, when the game's log may be gone.
+    std::fprintf(stderr, "Preferences: changes lost: %s\n", e.what());
   }
 }
 

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include <QString>
+
 #include "core/masked/Masked.h"
 #include "core/numbers/UInt128.h"
 #include "core/util/DateTime.h"
@@ -39,6 +41,7 @@ class FormatArg {
   FormatArg(std::string_view v) : value(std::string(v)) {}      // NOLINT
   FormatArg(const char* v) : value(std::string(v ? v : "")) {}  // NOLINT
   FormatArg(const QelString& v) : value(v.ToString()) {}        // NOLINT: a masked text passes as its plain text
+  FormatArg(const QString& v) : value(v.toStdString()) {}       // NOLINT
 
   const Value& Get() const { return value; }
   bool IsAbsent() const { return std::holds_alternative<std::monostate>(value); }

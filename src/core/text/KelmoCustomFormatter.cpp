@@ -9,18 +9,12 @@ namespace core {
 
 namespace {
 
-// The argument's text read as a 64-bit integer, with blanks around and a sign allowed.
+// The argument's default text read as a 64-bit integer.
 int64_t WholeNumber(const FormatArg& arg, std::string_view code) {
   const std::string text = DefaultText(arg);
-  std::string_view s = text;
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-    s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-    s.remove_suffix(1);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   int64_t v = 0;
-  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (s.empty() || error != std::errc() || end != s.data() + s.size())
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size())
     throw FormatError("Format code '" + std::string(code) + "' needs a whole number, not '" + text + "'");
   return v;
 }

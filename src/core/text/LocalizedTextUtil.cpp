@@ -1,6 +1,7 @@
 #include "core/text/LocalizedTextUtil.h"
 
 #include "core/text/CompositeFormat.h"
+#include "core/text/FontManager.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextLog.h"
 
@@ -8,25 +9,17 @@ namespace core::LocalizedTextUtil {
 
 namespace {
 
-const TextLocalizer* activeLocalizer = nullptr;
-
 constexpr int kMaxUnits = 3;
 
 }  // namespace
 
-void SetActiveLocalizer(const TextLocalizer* localizer) {
-  activeLocalizer = localizer;
-}
-const TextLocalizer* ActiveLocalizer() {
-  return activeLocalizer;
-}
-
 std::string Localized(std::string_view text) {
-  return activeLocalizer ? activeLocalizer->ToLocalizedCurrent(text) : std::string(text);
+  const FontManager* fontManager = FontManager::Instance.Get();
+  return fontManager ? fontManager->ToLocalizedCurrent(text) : std::string(text);
 }
 
 std::string Localized(std::string_view text, FormatArgs args) {
-  if (activeLocalizer) return activeLocalizer->ToLocalizedCurrent(text, args);
+  if (const FontManager* fontManager = FontManager::Instance.Get()) return fontManager->ToLocalizedCurrent(text, args);
   try {
     return CompositeFormat(text, args);
   } catch (const FormatError& e) {
@@ -84,14 +77,6 @@ std::string PostfixedForCurrency(std::string_view decimalText, const CurrencyPos
   return out;
 }
 
-std::string PostfixedForCurrency(UInt128 number, const CurrencyPostfixList& list) {
-  return PostfixedForCurrency(number.ToString(), list);
-}
-
-std::string PostfixedForCurrency(int64_t number, const CurrencyPostfixList& list) {
-  return PostfixedForCurrency(std::to_string(number), list);
-}
-
 std::string Postfixed(UInt128 number, const DisplaySettings& settings) {
   const CurrencyPostfixList* list = CurrencyPostfixes::ForLanguage(settings.CurrentLanguageCode);
   if (settings.IsBigNumberNotationOn && list) return PostfixedForCurrency(number, *list);
@@ -102,25 +87,6 @@ std::string Postfixed(int64_t number, const DisplaySettings& settings) {
   const CurrencyPostfixList* list = CurrencyPostfixes::ForLanguage(settings.CurrentLanguageCode);
   if (settings.IsBigNumberNotationOn && list) return PostfixedForCurrency(number, *list);
   return NumberFormat::FormatInteger(number, "n0");
-}
-
-std::string Postfixed(UInt128 number) {
-  return Postfixed(number, DisplaySettings::Current());
-}
-std::string Postfixed(QelUInt128 number) {
-  return Postfixed(number.ToUInt128());
-}
-std::string Postfixed(QelInt number) {
-  return Postfixed(int64_t{number.ToInt()});
-}
-std::string Postfixed(QelLong number) {
-  return Postfixed(number.ToLong());
-}
-std::string Postfixed(int32_t number) {
-  return Postfixed(int64_t{number});
-}
-std::string Postfixed(int64_t number) {
-  return Postfixed(number, DisplaySettings::Current());
 }
 
 }  // namespace core::LocalizedTextUtil

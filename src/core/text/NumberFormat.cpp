@@ -1,5 +1,6 @@
 #include "core/text/NumberFormat.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -166,7 +167,7 @@ std::string Scientific(Decimal d, int precision, char letter) {
   return out + ExponentText(d.IsZero() ? 0 : d.exponent - 1, letter, 3);
 }
 
-// Fixed notation while the exponent lies in (-5, threshold), else scientific; no trailing zeros.
+// Fixed notation while the power of ten lies in (-5, threshold), else scientific; no trailing zeros.
 std::string General(const Decimal& d, int threshold, char letter) {
   if (d.IsZero()) return "0";
   const int exponent = d.exponent - 1;
@@ -447,7 +448,12 @@ std::string FormatFloating(double value, bool singlePrecision, std::string_view 
     case 'r': {
       const int precision = standard->letter == 'R' || standard->letter == 'r' ? 0 : standard->precision.value_or(0);
       const char letter = standard->letter == 'g' ? 'e' : 'E';
-      if (precision == 0) return General(ShortestDecimal(value, singlePrecision), singlePrecision ? 7 : 15, letter);
+      if (precision == 0) {
+        // Fixed notation holds every shortest digit, and whole numbers up to 15 digits (7 for a float).
+        const Decimal shortest = ShortestDecimal(value, singlePrecision);
+        return General(shortest, std::max<int>(static_cast<int>(shortest.digits.size()), singlePrecision ? 7 : 15),
+                       letter);
+      }
       Decimal d = ExactDecimal(value);
       RoundDigits(d, precision);
       return General(d, precision, letter);

@@ -21,8 +21,9 @@ std::optional<int32_t> ParseVariant(std::string_view s) {
     s.remove_prefix(1);
   while (!s.empty() && IsBlank(s.back()))
     s.remove_suffix(1);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty() || s.front() == '+') return std::nullopt;
+  const bool plus = !s.empty() && s.front() == '+';
+  if (plus) s.remove_prefix(1);
+  if (s.empty() || (plus && s.front() == '-')) return std::nullopt;
   int32_t v = 0;
   const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (error != std::errc() || end != s.data() + s.size()) return std::nullopt;

@@ -4,7 +4,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include "shell/atlas/BackKeyStack.h"
+#include "shell/popup/BackButtonHandler.h"
 
 namespace shell {
 
@@ -55,16 +55,20 @@ void LanguageDropdownContent::Awake() {
 
 void LanguageDropdownContent::Start() {
   if (dropdownBlocker_) dropdownBlocker_->SetRaycastTarget(true);
-  backKeyEntry_ = BackKeyStack::Push([self = QPointer<LanguageDropdownContent>(this)] {
-    if (self) self->HideDropdown();
-  });
+  stack_ = BackButtonHandler::Instance.Get();
+  if (stack_) {
+    backKeyEntry_ = stack_->PushAction([self = QPointer<LanguageDropdownContent>(this)] {
+      if (self) self->HideDropdown();
+    });
+  }
   backButtonHandlerPushed_ = true;
 }
 
 void LanguageDropdownContent::Release() {
   if (dropdownBlocker_) dropdownBlocker_->SetRaycastTarget(false);
   if (backButtonHandlerPushed_) {
-    BackKeyStack::Remove(backKeyEntry_);
+    // Its own entry, wherever it stands by now: something may have opened above the list.
+    if (stack_) stack_->RemoveAction(backKeyEntry_);
     backButtonHandlerPushed_ = false;
   }
 }

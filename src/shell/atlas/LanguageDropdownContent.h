@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "shell/behaviours/SkipRenderGraphic.h"
+#include "shell/popup/BackButtonHandler.h"
 
 namespace shell {
 
@@ -44,7 +45,8 @@ class LanguageDropdownContent : public engine::Component {
 
   QPointer<SkipRenderGraphic> dropdownBlocker_;
   bool backButtonHandlerPushed_ = false;
-  uint64_t backKeyEntry_ = 0;
+  QPointer<BackButtonHandler> stack_;
+  BackButtonHandler::Token backKeyEntry_ = 0;
 };
 
 }  // namespace shell

@@ -7,7 +7,10 @@ Item {
   id: root
   width: 540; height: 960
   property alias dropdown: dropdown
+  property alias backButtonHandler: backKeys
   property int settingsTaps: 0
+
+  BackButtonHandler { id: backKeys }
 
   MouseArea {
     objectName: "settingsBackground"

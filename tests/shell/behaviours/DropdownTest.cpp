@@ -1,6 +1,3 @@
-#include <functional>
-#include <vector>
-
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QQuickItem>
@@ -11,8 +8,8 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "shell/QmlTypes.h"
-#include "shell/atlas/BackKeyStack.h"
 #include "shell/behaviours/SkipRenderGraphic.h"
+#include "shell/popup/BackButtonHandler.h"
 #include "support/LogCapture.h"
 #include "ui/QmlTypes.h"
 
@@ -32,13 +29,6 @@ class DropdownTest : public ::testing::Test {
   }
   void SetUp() override {
     engine::Time::Reset();
-    BackKeyStack::push = [this](std::function<void()> action) {
-      stack.push_back({++nextEntry, std::move(action)});
-      return nextEntry;
-    };
-    BackKeyStack::remove = [this](uint64_t entry) {
-      std::erase_if(stack, [entry](const auto& e) { return e.first == entry; });
-    };
     game = std::make_unique<engine::Game>(engine::Game::Options{{540, 960}, false, true});
     auto load = game->GetScenes().LoadAsync("Dropdown Fixture", engine::LoadSceneMode::Single);
     for (int i = 0; i < 60 && !load->IsDone(); ++i)
@@ -47,14 +37,15 @@ class DropdownTest : public ::testing::Test {
     root = load->GetScene()->Root();
     dropdown = root->property("dropdown").value<QObject*>();
     blocker = root->findChild<SkipRenderGraphic*>("Language Dropdown Blocker");
-    ASSERT_TRUE(dropdown && blocker);
+    handler = qvariant_cast<BackButtonHandler*>(root->property("backButtonHandler"));
+    ASSERT_TRUE(dropdown && blocker && handler);
+    BackButtonHandler::Instance = handler;
     // The settings popup itself is on the stack beneath the list.
-    stack.push_back({++nextEntry, [this] { ++settingsBackActions; }});
+    handler->PushAction([this] { ++settingsBackActions; });
   }
   void TearDown() override {
+    BackButtonHandler::Instance = nullptr;
     game.reset();
-    BackKeyStack::push = nullptr;
-    BackKeyStack::remove = nullptr;
   }
   void Step() {
     game->Step(1.0 / 60);
@@ -66,7 +57,11 @@ class DropdownTest : public ::testing::Test {
     Step();
   }
   bool ListOpen() const { return root->findChild<QQuickItem*>("languageList") != nullptr; }
-  void BackKey() { stack.back().second(); }
+  void BackKey() {
+    QTest::keyClick(&game->Window(), Qt::Key_Escape);
+    Step();
+    Step();
+  }
   void Tap(QPointF p) {
     QTest::mouseClick(&game->Window(), Qt::LeftButton, {}, p.toPoint());
     Step();
@@ -77,8 +72,7 @@ class DropdownTest : public ::testing::Test {
   QQuickItem* root = nullptr;
   QObject* dropdown = nullptr;
   SkipRenderGraphic* blocker = nullptr;
-  std::vector<std::pair<uint64_t, std::function<void()>>> stack;
-  uint64_t nextEntry = 0;
+  BackButtonHandler* handler = nullptr;
   int settingsBackActions = 0;
 };
 
@@ -87,16 +81,16 @@ TEST_F(DropdownTest, OpenListCatchesTouchesBehindItAndJoinsTheBackKeyStack) {
   OpenList();
   ASSERT_TRUE(ListOpen());
   EXPECT_TRUE(blocker->RaycastTarget());
-  EXPECT_EQ(stack.size(), 2u);
+  EXPECT_EQ(handler->Depth(), 2);
 }
 
 TEST_F(DropdownTest, BackKeyClosesTheListAndTheNextOneReachesTheSettings) {
   OpenList();
   BackKey();
-  Step();
   EXPECT_FALSE(ListOpen());
   EXPECT_FALSE(blocker->RaycastTarget());
-  ASSERT_EQ(stack.size(), 1u);
+  EXPECT_EQ(settingsBackActions, 0);
+  ASSERT_EQ(handler->Depth(), 1);
   BackKey();
   EXPECT_EQ(settingsBackActions, 1);
 }
@@ -106,7 +100,7 @@ TEST_F(DropdownTest, TouchOutsideTheListClosesItWithoutReachingTheSettings) {
   Tap({30, 900});
   EXPECT_FALSE(ListOpen());
   EXPECT_EQ(root->property("settingsTaps").toInt(), 0);
-  EXPECT_EQ(stack.size(), 1u);
+  EXPECT_EQ(handler->Depth(), 1);
   Tap({30, 900});
   EXPECT_EQ(root->property("settingsTaps").toInt(), 1) << "the blocker lets touches through once the list is gone";
 }
@@ -116,7 +110,20 @@ TEST_F(DropdownTest, ChoosingALanguageClosesTheListAndTakesItsBackKeyEntry) {
   Tap({200, 350});
   EXPECT_EQ(dropdown->property("language").toString(), "Korean");
   EXPECT_FALSE(ListOpen());
-  EXPECT_EQ(stack.size(), 1u);
+  EXPECT_EQ(handler->Depth(), 1);
+}
+
+TEST_F(DropdownTest, ClosingTheListTakesOffItsOwnEntryEvenWhenAnotherLiesAbove) {
+  OpenList();
+  int aboveActions = 0;
+  const BackButtonHandler::Token above = handler->PushAction([&] { ++aboveActions; });
+  Tap({30, 900});
+  EXPECT_FALSE(ListOpen());
+  EXPECT_EQ(handler->Depth(), 2);
+  EXPECT_TRUE(handler->Contains(above));
+  BackKey();
+  EXPECT_EQ(aboveActions, 1);
+  EXPECT_EQ(settingsBackActions, 0);
 }
 
 }  // namespace

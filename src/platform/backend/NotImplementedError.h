@@ -1,0 +1,19 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// Raised by a back-end operation that this platform does not offer.
+class NotImplementedError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+// "<backend>.<operation> is not implemented."
+[[noreturn]] void ThrowNotImplemented(const char* backend, const char* operation);
+// For operations whose platform bridge (phone SDKs, native plug-ins, the local cloud flow) is not built in yet.
+[[noreturn]] void ThrowNotAvailableYet(const char* backend, const char* operation);
+
+}  // namespace platform

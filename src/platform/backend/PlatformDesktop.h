@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/backend/LocalFilePlatform.h"
+
+namespace platform {
+
+// The back-end of macOS, Windows and Linux players.
+class PlatformDesktop : public LocalFilePlatform {
+  Q_OBJECT
+
+ public:
+  using LocalFilePlatform::LocalFilePlatform;
+};
+
+}  // namespace platform

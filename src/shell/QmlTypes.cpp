@@ -3,6 +3,11 @@
 #include <QQmlEngine>
 #include <QUrl>
 
+#include "shell/atlas/Atlas.h"
+#include "shell/atlas/AtlasInterceptor.h"
+#include "shell/atlas/LanguageDropdownBlocker.h"
+#include "shell/atlas/LanguageDropdownContent.h"
+#include "shell/behaviours/BehaviourTypes.h"
 #include "shell/dialog/ConfirmPopup.h"
 #include "shell/message/ModalBannerCancelCanvas.h"
 #include "shell/message/ModalBannerPopup.h"
@@ -61,6 +66,12 @@ void RegisterQmlTypes() {
   qmlRegisterType<SoundLayoutGroup>("Kelmo", 1, 0, "SoundLayoutGroup");
   qmlRegisterSingletonType<SoundInstance>("Kelmo", 1, 0, "SoundInstance",
                                           [](QQmlEngine*, QJSEngine*) { return new SoundInstance(); });
+  RegisterBehaviourTypes();
+  qmlRegisterSingletonType<Atlas>("Kelmo", 1, 0, "Atlas",
+                                  [](QQmlEngine*, QJSEngine*) -> QObject* { return new Atlas; });
+  qmlRegisterType<AtlasInterceptor>("Kelmo", 1, 0, "AtlasInterceptor");
+  qmlRegisterType<LanguageDropdownContent>("Kelmo", 1, 0, "LanguageDropdownContent");
+  qmlRegisterType<LanguageDropdownBlocker>("Kelmo", 1, 0, "LanguageDropdownBlocker");
 }
 
 }  // namespace shell

@@ -15,6 +15,10 @@ Item {
     vibration: vibration
     platformInterface: platformInterface
     kelmoInputSystem: inputSystem
+    backButtonHandler: popups.backButtonHandler
+    confirmPopup: popups.confirmPopup
+    progressMessage: popups.progressMessage
+    shortMessage: popups.shortMessage
   }
   Data { id: data }
   FontManager { id: fontManager }
@@ -92,4 +96,11 @@ Item {
       }
     }
   }
+
+  // Dialogs, progress messages and toasts stand over everything.
+  Stage {
+    anchors.fill: parent
+    PopupLayer { id: popups }
+  }
+  AtlasInterceptor {}
 }

@@ -33,6 +33,14 @@ void QuitLikeClosingTheWindow() {
 
 }  // namespace
 
+void BackButtonHandler::QuitApplication() {
+  if (quitApplication) {
+    quitApplication();
+  } else {
+    QuitLikeClosingTheWindow();
+  }
+}
+
 BackButtonHandler::~BackButtonHandler() = default;
 
 BackButtonHandler::Token BackButtonHandler::Push(Kind kind, Action action) {
@@ -121,14 +129,7 @@ void BackButtonHandler::SuspendByQuitIfAndroid() {
     return;
   }
   dialog->OpenYesNoPopup(
-      LocalizedText(kQuitQuestion),
-      [] {
-        if (quitApplication) {
-          quitApplication();
-        } else {
-          QuitLikeClosingTheWindow();
-        }
-      },
+      LocalizedText(kQuitQuestion), [] { QuitApplication(); },
       [] {
         if (platform::IPlatformConfirmPopup* open = ConfirmPopup::Instance.Get()) open->Close();
       });

@@ -56,6 +56,8 @@ class BackButtonHandler : public engine::Component {
 
   // How the application quits; empty means the desktop way, the same as closing the window.
   static inline std::function<void()> quitApplication;
+  // Ends the game the way closing its window does (or through `quitApplication` when a test set it).
+  static void QuitApplication();
   // How a phone back-end moves the task to the background; empty on desktop.
   static inline std::function<void()> moveTaskToBack;
 

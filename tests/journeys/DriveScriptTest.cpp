@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/text/DisplaySettings.h"
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include "core/text/DisplaySettings.h"
 
 #include "driver/DriveCommand.h"
 #include "driver/ScriptRunner.h"

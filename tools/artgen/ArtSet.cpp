@@ -1,12 +1,12 @@
 #include "ArtSet.h"
 
-#include <cstdio>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <cstdio>
 
 namespace artgen {
 
@@ -26,16 +26,26 @@ QString Sprite(const std::string& folder, const std::string& name) {
 
 }  // namespace
 
-std::string SpriteName(int level) { return level > 0 ? Format("kelm_00_%03d", level - 1) : TemplateName(level); }
-std::string TemplateName(int level) { return Format("kelm_%02d", level - 1); }
-std::string MutantName(int id) { return Format("kelm_mutant_%02d", id); }
-std::string CostumeName(int id) { return Format("kelm_costume_%03d", id); }
+std::string SpriteName(int level) {
+  return level > 0 ? Format("kelm_00_%03d", level - 1) : TemplateName(level);
+}
+// "kelm_{0:D2}" of level - 1: at least two digits, the sign in front (-02 for legend -1).
+std::string TemplateName(int level) {
+  return level > 0 ? Format("kelm_%02d", level - 1) : Format("kelm_-%02d", 1 - level);
+}
+std::string MutantName(int id) {
+  return Format("kelm_mutant_%02d", id);
+}
+std::string CostumeName(int id) {
+  return Format("kelm_costume_%03d", id);
+}
 
 ArtSet ArtSet::Build(const std::string& sourceFolder) {
   ArtSet set;
   QFile tableFile(QString::fromStdString(sourceFolder + "/creatures.txt"));
   if (!tableFile.open(QIODevice::ReadOnly)) {
-    set.errors.push_back(tableFile.fileName().toStdString() + ": cannot read: " + tableFile.errorString().toStdString());
+    set.errors.push_back(tableFile.fileName().toStdString() +
+                         ": cannot read: " + tableFile.errorString().toStdString());
     return set;
   }
   auto table = CreatureTable::Parse(tableFile.readAll().toStdString(), "creatures.txt", set.errors);
@@ -73,8 +83,8 @@ ArtSet ArtSet::Build(const CreatureTable& table, const PartLibrary& parts) {
         layerSprites[kLayerNames[i]] = Sprite("kelm_parts", part);
       }
       entry["layers"] = layerSprites;
-      set.files["kelm/" + name + ".svg"] = Composer::Document(
-          {&layers->back, &layers->body, &layers->pattern, &layers->faceA, &layers->front});
+      set.files["kelm/" + name + ".svg"] =
+          Composer::Document({&layers->back, &layers->body, &layers->pattern, &layers->faceA, &layers->front});
       if (const auto* costume = table.CostumeOfLevel(row.level)) entry["costume"] = costume->id;
       list.append(entry);
     }

@@ -25,10 +25,10 @@ struct ArtSet {
 };
 
 // Sprite names as the game tables and templates use them.
-std::string SpriteName(int level);  // "kelm_00_000" for level 1, "kelm_-02" for legend -1
-std::string TemplateName(int level);  // "kelm_00" for level 1, "kelm_-02" for legend -1
-std::string MutantName(int id);     // "kelm_mutant_01"
-std::string CostumeName(int id);    // "kelm_costume_001"
+std::string SpriteName(int level);        // "kelm_00_000" for level 1, "kelm_-02" for legend -1
+std::string TemplateName(int level);      // "kelm_00" for level 1, "kelm_-02" for legend -1
+std::string MutantName(int id);           // "kelm_mutant_01"
+std::string CostumeName(int id);          // "kelm_costume_001"
 extern const char* const kLayerNames[6];  // back, body, pattern, face_a, face_b, front
 
 }  // namespace artgen

@@ -15,7 +15,9 @@ int HexDigit(char c) {
   return -1;
 }
 
-double Linear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+double Linear(double c) {
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
 
 struct Hsl {
   double h, s, l;
@@ -41,12 +43,18 @@ Colour FromHsl(Hsl v) {
   double hp = std::fmod(v.h, 360) / 60;
   double x = c * (1 - std::fabs(std::fmod(hp, 2) - 1));
   double r = 0, g = 0, b = 0;
-  if (hp < 1) r = c, g = x;
-  else if (hp < 2) r = x, g = c;
-  else if (hp < 3) g = c, b = x;
-  else if (hp < 4) g = x, b = c;
-  else if (hp < 5) r = x, b = c;
-  else r = c, b = x;
+  if (hp < 1)
+    r = c, g = x;
+  else if (hp < 2)
+    r = x, g = c;
+  else if (hp < 3)
+    g = c, b = x;
+  else if (hp < 4)
+    g = x, b = c;
+  else if (hp < 5)
+    r = x, b = c;
+  else
+    r = c, b = x;
   double m = v.l - c / 2;
   return {std::clamp(r + m, 0.0, 1.0), std::clamp(g + m, 0.0, 1.0), std::clamp(b + m, 0.0, 1.0)};
 }
@@ -77,7 +85,9 @@ Colour Colour::Mix(const Colour& other, double t) const {
   return {r + (other.r - r) * t, g + (other.g - g) * t, b + (other.b - b) * t};
 }
 
-double Colour::Luminance() const { return 0.2126 * Linear(r) + 0.7152 * Linear(g) + 0.0722 * Linear(b); }
+double Colour::Luminance() const {
+  return 0.2126 * Linear(r) + 0.7152 * Linear(g) + 0.0722 * Linear(b);
+}
 
 Colour Colour::Shade() const {
   Hsl v = ToHsl(*this);
@@ -87,8 +97,12 @@ Colour Colour::Shade() const {
   return FromHsl(v);
 }
 
-Colour Colour::Light() const { return Mix(kCreamWhite, 0.62); }
+Colour Colour::Light() const {
+  return Mix(kCreamWhite, 0.62);
+}
 
-Colour Colour::Line() const { return Mix(kWarmDark, 0.72); }
+Colour Colour::Line() const {
+  return Mix(kWarmDark, 0.72);
+}
 
 }  // namespace artgen

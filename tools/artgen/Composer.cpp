@@ -26,7 +26,8 @@ std::string Num(double value) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.2f", std::fabs(value) < 0.005 ? 0.0 : value);
   std::string text = buffer;
-  while (text.back() == '0') text.pop_back();
+  while (text.back() == '0')
+    text.pop_back();
   if (text.back() == '.') text.pop_back();
   return text;
 }
@@ -72,7 +73,8 @@ Box PathBox(const std::string& d) {
   char command = 0;
   size_t i = 0;
   auto skip = [&] {
-    while (i < d.size() && (std::isspace(static_cast<unsigned char>(d[i])) || d[i] == ',')) ++i;
+    while (i < d.size() && (std::isspace(static_cast<unsigned char>(d[i])) || d[i] == ','))
+      ++i;
   };
   auto number = [&](double& out) {
     skip();
@@ -99,9 +101,12 @@ Box PathBox(const std::string& d) {
       x = startX, y = startY;
       continue;
     }
-    int count = c == 'M' || c == 'L' || c == 'T' ? 2 : c == 'H' || c == 'V' ? 1 : c == 'C' ? 6 : c == 'S' || c == 'Q' ? 4
-                : c == 'A'                                                                   ? 7
-                                                                                             : 0;
+    int count = c == 'M' || c == 'L' || c == 'T' ? 2
+                : c == 'H' || c == 'V'           ? 1
+                : c == 'C'                       ? 6
+                : c == 'S' || c == 'Q'           ? 4
+                : c == 'A'                       ? 7
+                                                 : 0;
     if (!count || !read(count)) break;
     double bx = rel ? x : 0, by = rel ? y : 0;
     if (c == 'H') {
@@ -111,7 +116,8 @@ Box PathBox(const std::string& d) {
     } else if (c == 'A') {
       x = bx + v[5], y = by + v[6];
     } else {
-      for (int k = 0; k + 1 < count; k += 2) box.Add(bx + v[k], by + v[k + 1]);
+      for (int k = 0; k + 1 < count; k += 2)
+        box.Add(bx + v[k], by + v[k + 1]);
       x = bx + v[count - 2], y = by + v[count - 1];
     }
     box.Add(x, y);
@@ -142,7 +148,8 @@ Box ElementBox(const SvgNode& node) {
   } else if (node.name == "polygon" || node.name == "polyline") {
     if (const std::string* points = node.Attribute("points")) {
       auto values = Numbers(*points);
-      for (size_t k = 0; k + 1 < values.size(); k += 2) box.Add(values[k], values[k + 1]);
+      for (size_t k = 0; k + 1 < values.size(); k += 2)
+        box.Add(values[k], values[k + 1]);
     }
   }
   return box;
@@ -197,8 +204,8 @@ struct Frame {
         continue;
       }
       size_t end = i + 1;
-      while (end < value.size() && (std::isalnum(static_cast<unsigned char>(value[end])) || value[end] == '.' ||
-                                    value[end] == '_'))
+      while (end < value.size() &&
+             (std::isalnum(static_cast<unsigned char>(value[end])) || value[end] == '.' || value[end] == '_'))
         ++end;
       std::string token = value.substr(i + 1, end - i - 1);
       if (auto resolved = Token(token)) {
@@ -240,7 +247,8 @@ void Open(const SvgNode& node, Frame& frame, std::string& out,
       continue;
     out += " " + key + "=\"" + frame.Resolve(value, node.line) + "\"";
   }
-  for (const auto& [key, value] : extra) out += " " + key + "=\"" + value + "\"";
+  for (const auto& [key, value] : extra)
+    out += " " + key + "=\"" + value + "\"";
 }
 
 // A shaded shape: shade colour, a lit copy shrunk towards the light, a glossy spot, and the thick outline.
@@ -261,7 +269,8 @@ void EmitBlob(const SvgNode& node, Frame& frame, std::string& out, bool flat) {
   std::string own = ownTransform ? frame.Resolve(*ownTransform, node.line) + " " : "";
   auto withOwn = [&](const std::string& more) {
     std::string t = own + more;
-    while (!t.empty() && t.back() == ' ') t.pop_back();
+    while (!t.empty() && t.back() == ' ')
+      t.pop_back();
     return t.empty() ? std::vector<std::pair<std::string, std::string>>{}
                      : std::vector<std::pair<std::string, std::string>>{{"transform", t}};
   };
@@ -281,8 +290,10 @@ void EmitBlob(const SvgNode& node, Frame& frame, std::string& out, bool flat) {
     double px = box.x0 + 0.3 * box.W(), py = box.y0 + 0.26 * box.H();
     if (const std::string* pivot = node.Attribute("data-pivot")) {
       auto values = Numbers(*pivot);
-      if (values.size() != 2) frame.Fail(node.line, "data-pivot is \"x,y\"");
-      else px = values[0], py = values[1];
+      if (values.size() != 2)
+        frame.Fail(node.line, "data-pivot is \"x,y\"");
+      else
+        px = values[0], py = values[1];
     }
     double k = kLitScale;
     if (const std::string* kText = node.Attribute("data-k")) k = std::strtod(kText->c_str(), nullptr);
@@ -297,8 +308,10 @@ void EmitBlob(const SvgNode& node, Frame& frame, std::string& out, bool flat) {
       double rx = 0.11 * box.W(), ry = std::clamp(0.07 * box.H(), 0.45 * rx, rx);
       if (shine) {
         auto values = Numbers(*shine);
-        if (values.size() != 4) frame.Fail(node.line, "data-shine is \"none\" or \"cx,cy,rx,ry\"");
-        else cx = values[0], cy = values[1], rx = values[2], ry = values[3];
+        if (values.size() != 4)
+          frame.Fail(node.line, "data-shine is \"none\" or \"cx,cy,rx,ry\"");
+        else
+          cx = values[0], cy = values[1], rx = values[2], ry = values[3];
       }
       out += "<ellipse cx=\"" + Num(cx) + "\" cy=\"" + Num(cy) + "\" rx=\"" + Num(rx) + "\" ry=\"" + Num(ry) +
              "\" fill=\"" + base->Light().Hex() + "\" transform=\"" + own + "rotate(-28 " + Num(cx) + " " + Num(cy) +
@@ -335,7 +348,8 @@ void Emit(const SvgNode& node, Frame& frame, std::string& out) {
     return;
   }
   out += ">";
-  for (const auto& child : node.children) Emit(child, frame, out);
+  for (const auto& child : node.children)
+    Emit(child, frame, out);
   out += "</" + node.name + ">";
 }
 
@@ -387,8 +401,8 @@ class Assembly {
     if (name == "origin") return Anchor{};
     const std::string* value = body.group.Attribute("data-" + name);
     if (!value) {
-      Fail("body '" + body.id + "' has no anchor '" + name + "' (" + body.file + ":" +
-           std::to_string(body.group.line) + ")");
+      Fail("body '" + body.id + "' has no anchor '" + name + "' (" + body.file + ":" + std::to_string(body.group.line) +
+           ")");
       return std::nullopt;
     }
     auto numbers = Numbers(*value);
@@ -447,7 +461,8 @@ std::optional<Composer::Layers> Composer::Compose(const CreatureTable::Creature&
   double s = creature.size;
   {
     Frame frame = a.MakeFrame(creature.colours, *body, s);
-    for (const auto& child : body->group.children) Emit(child, frame, layers.body);
+    for (const auto& child : body->group.children)
+      Emit(child, frame, layers.body);
     a.failed = a.failed || frame.failed;
   }
   if (pattern) {
@@ -458,10 +473,11 @@ std::optional<Composer::Layers> Composer::Compose(const CreatureTable::Creature&
     } else {
       Frame frame = a.MakeFrame(creature.colours, *pattern, s * (zone[2] + zone[3]) / 200);
       std::string inside;
-      for (const auto& child : pattern->group.children) Emit(child, frame, inside);
+      for (const auto& child : pattern->group.children)
+        Emit(child, frame, inside);
       a.failed = a.failed || frame.failed;
-      layers.pattern = Wrap(inside, "translate(" + Num(zone[0]) + "," + Num(zone[1]) + ") scale(" +
-                                        Num(zone[2] / 100) + "," + Num(zone[3] / 100) + ")");
+      layers.pattern = Wrap(inside, "translate(" + Num(zone[0]) + "," + Num(zone[1]) + ") scale(" + Num(zone[2] / 100) +
+                                        "," + Num(zone[3] / 100) + ")");
     }
   }
   if (auto anchor = a.ReadAnchor(*body, "face")) {
@@ -470,9 +486,12 @@ std::optional<Composer::Layers> Composer::Compose(const CreatureTable::Creature&
     bool sawA = false, sawB = false;
     for (const auto& child : face->group.children) {
       const std::string* expression = child.Attribute("data-expr");
-      if (expression && *expression == "a") sawA = true, Emit(child, frame, onlyA);
-      else if (expression && *expression == "b") sawB = true, Emit(child, frame, onlyB);
-      else Emit(child, frame, shared);
+      if (expression && *expression == "a")
+        sawA = true, Emit(child, frame, onlyA);
+      else if (expression && *expression == "b")
+        sawB = true, Emit(child, frame, onlyB);
+      else
+        Emit(child, frame, shared);
     }
     if (!sawA || !sawB) frame.Fail(face->group.line, "a face has a <g data-expr=\"a\"> and a <g data-expr=\"b\">");
     a.failed = a.failed || frame.failed;
@@ -504,7 +523,8 @@ std::optional<std::string> Composer::ComposeMutant(const CreatureTable::Mutant& 
   if (!body) return std::nullopt;
   Frame frame = a.MakeFrame(mutant.colours, *body, 1);
   std::string inside;
-  for (const auto& child : body->group.children) Emit(child, frame, inside);
+  for (const auto& child : body->group.children)
+    Emit(child, frame, inside);
   if (frame.failed) return std::nullopt;
   return inside;
 }

@@ -49,8 +49,8 @@ struct Grid {
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(kInk);
-    painter.drawText(QRectF(8, row * (cellPx + 30) + 8, kLabelColumnPx - 12, cellPx), Qt::AlignVCenter | Qt::TextWordWrap,
-                     text);
+    painter.drawText(QRectF(8, row * (cellPx + 30) + 8, kLabelColumnPx - 12, cellPx),
+                     Qt::AlignVCenter | Qt::TextWordWrap, text);
   }
 
   void Picture(int row, int column, const QString& label, const std::function<void(const QRectF&)>& paint) {
@@ -84,7 +84,8 @@ QImage CreatureSheet(const CreatureTable& table, const ArtSet& art, int cellPx) 
   Grid grid(cellPx, familyRows + 2);
   for (int f = 0; f < familyRows; ++f) {
     const auto& family = table.families[f];
-    grid.RowLabel(f, QString::fromStdString(family.id) + QString("\n%1-%2").arg(family.firstLevel).arg(family.lastLevel));
+    grid.RowLabel(f,
+                  QString::fromStdString(family.id) + QString("\n%1-%2").arg(family.firstLevel).arg(family.lastLevel));
     for (int level = family.firstLevel; level <= family.lastLevel; ++level) {
       std::string svg = File(art, "kelm/" + SpriteName(level) + ".svg");
       grid.Picture(f, level - family.firstLevel, QString::number(level),

@@ -97,8 +97,10 @@ CreatureTable CreatureTable::Parse(std::string_view text, std::string fileName, 
         continue;
       }
       auto colour = Colour::FromHex(words[1]);
-      if (!colour) fail("'" + words[1] + "' is not a #rrggbb colour");
-      else if (!table.colours.emplace(words[0], *colour).second) fail("colour '" + words[0] + "' is named twice");
+      if (!colour)
+        fail("'" + words[1] + "' is not a #rrggbb colour");
+      else if (!table.colours.emplace(words[0], *colour).second)
+        fail("colour '" + words[0] + "' is named twice");
     } else if (section == "families") {
       auto range = words.size() >= 2 ? Split(words[1], '-') : std::vector<std::string>{};
       Family family{words[0], 0, 0, "", lineNumber};
@@ -107,7 +109,8 @@ CreatureTable CreatureTable::Parse(std::string_view text, std::string fileName, 
         fail("a family row is: id first-last description");
         continue;
       }
-      for (size_t i = 2; i < words.size(); ++i) family.about += (i > 2 ? " " : "") + words[i];
+      for (size_t i = 2; i < words.size(); ++i)
+        family.about += (i > 2 ? " " : "") + words[i];
       table.families.push_back(family);
     } else if (section == "levels" || section == "legends") {
       if (words.size() != 8) {
@@ -207,7 +210,8 @@ CreatureTable CreatureTable::Parse(std::string_view text, std::string fileName, 
   std::map<std::string, int> shapes;
   for (const auto& creature : table.levels) {
     std::string key = creature.body + "|" + creature.pattern + "|";
-    for (const auto& accessory : creature.accessories) key += accessory + "+";
+    for (const auto& accessory : creature.accessories)
+      key += accessory + "+";
     auto [it, fresh] = shapes.emplace(key, creature.level);
     if (!fresh)
       errors.push_back(fileName + ":" + std::to_string(creature.line) + ": level " + std::to_string(creature.level) +

@@ -1,9 +1,9 @@
 #include "PartLibrary.h"
 
-#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace artgen {
 
@@ -18,7 +18,8 @@ SvgNode ReadElement(QXmlStreamReader& xml) {
   for (const auto& attribute : xml.attributes())
     node.attributes.emplace_back(attribute.qualifiedName().toString().toStdString(),
                                  attribute.value().toString().toStdString());
-  while (xml.readNextStartElement()) node.children.push_back(ReadElement(xml));
+  while (xml.readNextStartElement())
+    node.children.push_back(ReadElement(xml));
   return node;
 }
 

@@ -1,11 +1,11 @@
 // kelmo-artgen: composes the creature pictures of content/art/creatures into the game's art folder.
 //   kelmo-artgen SOURCE OUT              compose (fails with file:line: reason on a bad row or missing part)
 //   kelmo-artgen SOURCE OUT --sheet DIR  also render the contact sheets into DIR
+#include <QGuiApplication>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
-#include <QGuiApplication>
 
 #include "ArtSet.h"
 #include "ContactSheet.h"
@@ -19,12 +19,15 @@ int main(int argc, char** argv) {
   bool sheets = argc == 5;
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   std::unique_ptr<QCoreApplication> app;
-  if (sheets) app = std::make_unique<QGuiApplication>(argc, argv);
-  else app = std::make_unique<QCoreApplication>(argc, argv);
+  if (sheets)
+    app = std::make_unique<QGuiApplication>(argc, argv);
+  else
+    app = std::make_unique<QCoreApplication>(argc, argv);
   std::string source = argv[1], out = argv[2];
   auto art = artgen::ArtSet::Build(source);
   if (!art.errors.empty()) {
-    for (const auto& error : art.errors) std::cerr << "content/art/creatures/" << error << "\n";
+    for (const auto& error : art.errors)
+      std::cerr << "content/art/creatures/" << error << "\n";
     std::cerr << "kelmo-artgen: " << art.errors.size() << " fault(s); no pictures written\n";
     return 1;
   }

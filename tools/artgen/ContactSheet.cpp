@@ -79,25 +79,29 @@ QImage RenderSvg(const std::string& svg, int sizePx) {
   return image;
 }
 
-QImage CreatureSheet(const CreatureTable& table, const ArtSet& art, int cellPx) {
+QImage CreatureSheet(const CreatureTable& table, const ArtSet& art, int cellPx, bool happy) {
+  auto paintCreature = [&](QPainter& painter, int level, const QRectF& r) {
+    if (!happy) {
+      PaintSvg(painter, File(art, "kelm/" + SpriteName(level) + ".svg"), r);
+      return;
+    }
+    for (const char* layer : {"back", "body", "pattern", "face_b", "front"})
+      PaintSvg(painter, File(art, "kelm_parts/" + SpriteName(level) + "_" + layer + ".svg"), r);
+  };
   int familyRows = static_cast<int>(table.families.size());
   Grid grid(cellPx, familyRows + 2);
   for (int f = 0; f < familyRows; ++f) {
     const auto& family = table.families[f];
     grid.RowLabel(f,
                   QString::fromStdString(family.id) + QString("\n%1-%2").arg(family.firstLevel).arg(family.lastLevel));
-    for (int level = family.firstLevel; level <= family.lastLevel; ++level) {
-      std::string svg = File(art, "kelm/" + SpriteName(level) + ".svg");
+    for (int level = family.firstLevel; level <= family.lastLevel; ++level)
       grid.Picture(f, level - family.firstLevel, QString::number(level),
-                   [&](const QRectF& r) { PaintSvg(grid.painter, svg, r); });
-    }
+                   [&](const QRectF& r) { paintCreature(grid.painter, level, r); });
   }
   grid.RowLabel(familyRows, "legends\n-1..-11");
-  for (const auto& legend : table.legends) {
-    std::string svg = File(art, "kelm/" + SpriteName(legend.level) + ".svg");
+  for (const auto& legend : table.legends)
     grid.Picture(familyRows, -legend.level - 1, QString::number(legend.level),
-                 [&](const QRectF& r) { PaintSvg(grid.painter, svg, r); });
-  }
+                 [&](const QRectF& r) { paintCreature(grid.painter, legend.level, r); });
   // Each mutant body is shown swapped into one sample level, as the board shows it.
   grid.RowLabel(familyRows + 1, "mutants\non levels");
   for (const auto& mutant : table.mutants) {

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     const auto& table = art.table;
     QString dir = QString::fromLocal8Bit(argv[4]);
     if (!artgen::CreatureSheet(table, art, 88).save(dir + "/contact-sheet.png") ||
+        !artgen::CreatureSheet(table, art, 88, true).save(dir + "/contact-sheet-happy.png") ||
         !artgen::CostumeSheet(table, art, 88).save(dir + "/contact-sheet-costumes.png")) {
       std::cerr << "kelmo-artgen: cannot write the contact sheets into " << argv[4] << "\n";
       return 1;

@@ -1,6 +1,7 @@
 #include "CreatureTable.h"
 
 #include <charconv>
+#include <cmath>
 #include <set>
 #include <sstream>
 
@@ -223,9 +224,11 @@ CreatureTable CreatureTable::Parse(std::string_view text, std::string fileName, 
     if (a.body == b.body && a.accessories == b.accessories)
       errors.push_back(fileName + ":" + std::to_string(b.line) + ": level " + std::to_string(b.level) +
                        " has the body and accessories of the level before it; neighbours need other silhouettes");
-    if (a.colours.front() == b.colours.front())
+    const Colour &ca = table.colours.at(a.colours.front()), &cb = table.colours.at(b.colours.front());
+    if (std::hypot(ca.r - cb.r, ca.g - cb.g, ca.b - cb.b) < kMinNeighbourColourDistance)
       errors.push_back(fileName + ":" + std::to_string(b.line) + ": level " + std::to_string(b.level) +
-                       " has the body colour of the level before it");
+                       "'s body colour '" + b.colours.front() + "' is too close to '" + a.colours.front() +
+                       "' of the level before it");
   }
   return table;
 }

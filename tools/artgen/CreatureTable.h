@@ -54,6 +54,8 @@ struct CreatureTable {
   static constexpr int kLegendCount = 11;
   static constexpr int kMutantCount = 11;
   static constexpr int kMinCostumeCount = 74;
+  // Neighbouring levels' body colours must lie at least this far apart in RGB (channels 0..1).
+  static constexpr double kMinNeighbourColourDistance = 0.09;
 
   // Reads the text form; every fault is appended to errors as "file:line: reason".
   static CreatureTable Parse(std::string_view text, std::string fileName, std::vector<std::string>& errors);

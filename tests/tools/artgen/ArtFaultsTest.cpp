@@ -87,6 +87,8 @@ TEST(ArtFaults, BadRowsAndPartsAreToldWithFileLineAndReason) {
        "level 13 has the same body, pattern and accessories as level 1"},
       {"same neighbour", Replace(table, "14 all square honey/rose - dot acc14", "14 all round honey/rose - dot acc13"),
        parts, "level 14 has the body and accessories of the level before it"},
+      {"same colour as neighbour", Replace(table, "16 all square honey/rose", "16 all square cream/rose"), parts,
+       "level 16's body colour 'cream' is too close to 'cream' of the level before it"},
       {"two costumes", Replace(table, "\n2 2 hat rose", "\n2 1 hat rose"), parts, "level 1 already has a costume"},
       {"too few costumes", Replace(table, "\n74 74 hat rose", ""), parts, "73 costumes; the game needs at least 74"},
       {"too few levels", Replace(table, "121 all round cream/rose - dot acc121 0.8\n", ""), parts,

@@ -3,6 +3,8 @@
 #include <map>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QHash>
 
 namespace shell {
@@ -16,11 +18,17 @@ struct State {
   int nextHandler = 1;
 };
 
+// The game's pictures are built into share/kelmo/art beside the program's bin folder.
+QString ArtFolder(const char* name) {
+  return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/kelmo/art/"))
+      .absoluteFilePath(QString::fromLatin1(name));
+}
+
 void BuiltIn(State& s) {
   s.folders = {
-      {QStringLiteral("Resources Popups"), QStringLiteral(":/kelmo/atlas/popups")},
-      {QStringLiteral("Resources Kelmo (Whole)"), QStringLiteral(":/kelmo/atlas/kelmo-whole")},
-      {QStringLiteral("Resources Kelmo"), QStringLiteral(":/kelmo/atlas/kelmo-parts")},
+      {QStringLiteral("Resources Popups"), ArtFolder("icons")},
+      {QStringLiteral("Resources Kelmo (Whole)"), ArtFolder("kelm")},
+      {QStringLiteral("Resources Kelmo"), ArtFolder("kelm_parts")},
   };
   s.loaded.clear();
 }

@@ -9,12 +9,11 @@
 namespace shell {
 
 // The game's sprite atlases by address: the part of the asset system that loads an atlas on first
-// request and keeps it loaded. An atlas of the built game is a folder of the program's resources,
-// :/kelmo/atlas/<folder>/; the three built-in addresses are
-//   "Resources Popups"        → :/kelmo/atlas/popups       (popup and shop icons)
-//   "Resources Kelmo (Whole)" → :/kelmo/atlas/kelmo-whole  (whole item pictures)
-//   "Resources Kelmo"         → :/kelmo/atlas/kelmo-parts  (item part pictures)
-// Content adds pictures to a folder with qt_add_resources(... PREFIX "/kelmo/atlas/<folder>").
+// request and keeps it loaded. An atlas of the built game is a folder of pictures that the content
+// build writes to share/kelmo/art/ beside the program's bin folder; the three built-in addresses are
+//   "Resources Popups"        → art/icons       (popup and shop icons, "Sprites/Icons/...")
+//   "Resources Kelmo (Whole)" → art/kelm        (whole item pictures, "Sprites/kelm/...")
+//   "Resources Kelmo"         → art/kelm_parts  (item part pictures, "Sprites/kelm_parts/...")
 class SpriteAtlases {
  public:
   SpriteAtlases() = delete;

@@ -84,7 +84,8 @@ TEST_F(AtlasTest, PathsOutsideTheAtlasesGiveNothingSilently) {
 TEST_F(AtlasTest, MissingAtlasOrSpriteIsLoggedAndShowsTheFallbackPicture) {
   kelmo::test::ExpectLog("Atlas.LoadAtlasSprite: Cannot find sprite name 'body_003'. Atlas is null!");
   kelmo::test::ExpectLog("Atlas 'Resources Popups' has no sprite 'nowhere_001'");
-  EXPECT_FALSE(Atlas::Load("Sprites/kelm_parts/body_003")) << "that atlas is not in this build";
+  SpriteAtlases::Register("Resources Kelmo", QStringLiteral("/nonexistent/kelm_parts"));
+  EXPECT_FALSE(Atlas::Load("Sprites/kelm_parts/body_003")) << "that atlas is missing from this install";
   EXPECT_FALSE(Atlas::Load("Sprites/Icons/nowhere_001"));
   EXPECT_FALSE(Atlas::Load("Sprites/Icons/nowhere_001"));
   EXPECT_EQ(Atlas().spriteUrl("Sprites/Icons/nowhere_001"), Atlas::MissingSpriteUrl());

@@ -363,26 +363,27 @@ void ConfirmPopup::OpenInputFieldPopup(const QString& msg, Action onYes, Action 
 
 void ConfirmPopup::OpenRiceClaimPopup(const QString& msg, const QString& claimBtnText, Action onClaim,
                                       const QString& titleText, Header header, int autoCloseSec) {
-  OpenGenericPopup({.msg = msg,
-                    .onBtn3 = std::move(onClaim),
-                    .titleText = titleText,
-                    .header = header,
-                    .btn3Text = claimBtnText,
-                    .autoCloseSec = autoCloseSec,
-                    .claimImageSprite = riceClaimImageSprite,
-                    .claimBackgroundImageSprite = riceClaimButtonImageSprite});
+  OpenClaimPopup(msg, claimBtnText, std::move(onClaim), titleText, header, autoCloseSec, riceClaimImageSprite,
+                 riceClaimButtonImageSprite);
 }
 
 void ConfirmPopup::OpenGemClaimPopup(const QString& msg, const QString& claimBtnText, Action onClaim,
                                      const QString& titleText, Header header, int autoCloseSec) {
+  OpenClaimPopup(msg, claimBtnText, std::move(onClaim), titleText, header, autoCloseSec, gemClaimImageSprite,
+                 gemClaimButtonImageSprite);
+}
+
+void ConfirmPopup::OpenClaimPopup(const QString& msg, const QString& claimBtnText, Action onClaim,
+                                  const QString& titleText, Header header, int autoCloseSec, const QString& claimImage,
+                                  const QString& claimBackground) {
   OpenGenericPopup({.msg = msg,
                     .onBtn3 = std::move(onClaim),
                     .titleText = titleText,
                     .header = header,
                     .btn3Text = claimBtnText,
                     .autoCloseSec = autoCloseSec,
-                    .claimImageSprite = gemClaimImageSprite,
-                    .claimBackgroundImageSprite = gemClaimButtonImageSprite});
+                    .claimImageSprite = claimImage,
+                    .claimBackgroundImageSprite = claimBackground});
 }
 
 void ConfirmPopup::OpenYesImagePopup(const QString& titleText, const QString& msg, Action onYes,

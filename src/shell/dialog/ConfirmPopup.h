@@ -247,6 +247,10 @@ class ConfirmPopup : public engine::Component, public platform::IPlatformConfirm
   void Start() override;
 
  private:
+  // The rice and gem claim popups: only the claim pictures differ.
+  void OpenClaimPopup(const QString& msg, const QString& claimBtnText, platform::Action onClaim,
+                      const QString& titleText, platform::Header header, int autoCloseSec, const QString& claimImage,
+                      const QString& claimBackground);
   engine::Routine AutoClose();
   platform::Action CloseAction();
   // Runs a caller's action; a failure is logged and the game goes on.

@@ -5,6 +5,7 @@
 
 #include "app/registry/SingletonManager.h"
 #include "core/storage/KelmoApplication.h"
+#include "core/tables/Data.h"
 #include "core/text/FontManager.h"
 #include "core/util/GlobalRandom.h"
 #include "engine/Build.h"
@@ -37,6 +38,7 @@ void RegisterEverything() {
   done = true;
   ui::RegisterQmlTypes();
   core::RegisterTextQmlTypes();
+  core::RegisterDataQmlTypes();
   platform::RegisterQmlTypes();
   online::RegisterQmlTypes();
   shell::RegisterQmlTypes();

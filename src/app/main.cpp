@@ -23,8 +23,9 @@ void OnTerminate(int) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+  // A machine without a sound card plays silently; the audio library need not shout about it.
+  if (qEnvironmentVariableIsEmpty("ALSOFT_LOGLEVEL")) qputenv("ALSOFT_LOGLEVEL", "0");
   QGuiApplication application(argc, argv);
-  QGuiApplication::setOrganizationName(QStringLiteral("Kelmo"));
   QGuiApplication::setApplicationName(QStringLiteral("Kelmo"));
   engine::Log::CaptureQtMessages();
 

@@ -3,6 +3,9 @@
 
 #include <QKeySequence>
 
+#include "core/tables/Data.h"
+#include "core/text/DisplaySettings.h"
+#include "core/text/FontManager.h"
 #include "driver/DriveCommand.h"
 #include "driver/DriveError.h"
 #include "driver/Driver.h"
@@ -29,6 +32,29 @@ QString Place(const QRectF& rect) {
 
 QPointF PointOf(Driver& driver, const Target& target) {
   return target.IsName() ? driver.CentreOf(target.name) : target.position;
+}
+
+// The display language, as the settings will set it: the texts and fonts of the scene follow at once.
+void Language(DriveContext& c) {
+  const QString code = c.args.Text("CODE");
+  c.args.End();
+  static const std::pair<const char*, core::KelmoLanguageCode> kCodes[] = {{"ko", core::KelmoLanguageCode::Ko},
+                                                                           {"ja", core::KelmoLanguageCode::Ja},
+                                                                           {"zh-Hans", core::KelmoLanguageCode::Ch},
+                                                                           {"zh-Hant", core::KelmoLanguageCode::Tw},
+                                                                           {"en", core::KelmoLanguageCode::En}};
+  for (const auto& [name, value] : kCodes) {
+    if (code != QLatin1String(name)) continue;
+    if (core::Data* data = core::Data::Instance.Get()) {
+      data->SetCurrentLanguageCode(value);
+    } else {
+      core::DisplaySettings::Current().CurrentLanguageCode = value;
+    }
+    if (core::FontManager* fonts = core::FontManager::Instance.Get()) fonts->NotifyLanguageChanged();
+    c.driver.Frame();
+    return;
+  }
+  throw DriveError(QStringLiteral("Unknown language '%1': use ko, ja, zh-Hans, zh-Hant or en").arg(code));
 }
 
 void Tap(DriveContext& c) {
@@ -121,6 +147,7 @@ void Screenshot(DriveContext& c) {
 
 // TARGET is an object name or X Y in window pixels (at the default 540 x 960 window, canvas units).
 constexpr DriveCommand kCommands[] = {
+    {"language", "CODE", "Switches the display language: ko, ja, zh-Hans, zh-Hant or en.", Language},
     {"tap", "TARGET", "Taps the target: presses, waits 0.1 s, releases, and lets one frame pass.", Tap},
     {"hold", "TARGET SECONDS", "Presses the target, keeps the finger down for SECONDS, then releases.", Hold},
     {"drag", "FROM TO [SECONDS]", "Drags from one target to another, one move a frame, in 0.3 s unless given.", Drag},

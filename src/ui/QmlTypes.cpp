@@ -7,7 +7,8 @@ namespace ui {
 
 void RegisterQmlTypes() {
   qmlRegisterSingletonType(QUrl("qrc:/kelmo/ui/Theme.qml"), "Kelmo", 1, 0, "Theme");
-  for (const char* name : {"Stage", "KButton", "Gauge", "Panel"}) {
+  for (const char* name : {"Stage", "KButton", "Gauge", "Panel", "KText", "CloseButton", "KToggle", "KSlider", "KTab",
+                           "KTabBar", "Badge", "ListRow", "ScrollList", "KTextField", "Spinner"}) {
     qmlRegisterType(QUrl(QStringLiteral("qrc:/kelmo/ui/%1.qml").arg(QLatin1String(name))), "Kelmo", 1, 0, name);
   }
 }

@@ -26,6 +26,12 @@ QtObject {
   readonly property color shade: "#66301A0A"
   readonly property color scrim: "#8C2B1A10"
   readonly property color white: "#FFFFFF"
+  readonly property color paper: "#FFFBF0"
+  readonly property color toast: "#6B4430"
+  readonly property color toastDeep: "#4A2E20"
+  readonly property color warning: "#E25C5C"
+  readonly property color warningDeep: "#A93A3A"
+  readonly property color highlight: "#55FFFFFF"
 
   // Shape
   readonly property real outlineWidth: 3
@@ -40,16 +46,25 @@ QtObject {
   readonly property int text: 19
   readonly property int textLarge: 24
   readonly property int title: 30
+  // Texts shrink down to this size before they elide.
+  readonly property int textMin: 11
   readonly property int display: 54
 
   // Motion
   readonly property int pressMs: 90
   readonly property int popMs: 260
+  // Popups spring in from this scale with an overshoot; they stay readable even if time stands still.
+  readonly property real popFromScale: 0.72
+  readonly property real popOvershoot: 2.2
 
   // The reference canvas: portrait first, scaled to any window.
   readonly property real canvasWidth: 540
   readonly property real canvasHeight: 960
 
-  // Font family of the current language; the font manager sets it.
-  property string fontFamily: "Noto Sans CJK KR"
+  // The current display language (Ko 0, Ja 1, Ch 2, Tw 3, En 4) and its font. The language settings
+  // set the code; every text of the game takes `fontFamily`.
+  property int languageCode: 0
+  readonly property var languageFonts: ["Noto Sans CJK KR", "Noto Sans CJK JP", "Noto Sans CJK SC", "Noto Sans CJK TC",
+                                        "Noto Sans"]
+  property string fontFamily: languageFonts[languageCode >= 0 && languageCode < 5 ? languageCode : 0]
 }

@@ -2,11 +2,13 @@
 // kelmo-drive program on the real game.
 
 #include <gtest/gtest.h>
+
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include "core/text/DisplaySettings.h"
 
 #include "driver/DriveCommand.h"
 #include "driver/ScriptRunner.h"
@@ -53,6 +55,8 @@ controls
 texts
 expect-text "Taps: 1"
 screenshot %1
+language en
+language ko
 )")
                                .arg(dir.filePath("shot.png")));
   ASSERT_FALSE(failure) << failure->Describe("probe.drive").toStdString();
@@ -65,7 +69,8 @@ screenshot %1
   EXPECT_TRUE(output.contains("countButton KButton at 20,20 size 114x52")) << output.join("\n").toStdString();
   EXPECT_TRUE(output.contains("\"two words\" at 20,560 size 300x44")) << output.join("\n").toStdString();
   EXPECT_FALSE(QImage(dir.filePath("shot.png")).isNull());
-  EXPECT_EQ(static_cast<size_t>(driver::DriveCommands().size()), 11u) << "new commands are documented in docs/drive.md";
+  EXPECT_EQ(core::DisplaySettings::Current().CurrentLanguageCode, core::KelmoLanguageCode::Ko);
+  EXPECT_EQ(static_cast<size_t>(driver::DriveCommands().size()), 12u) << "new commands are documented in docs/drive.md";
 }
 
 TEST_F(DriveScriptTest, AFailingLineStopsTheScriptAndIsNamed) {

@@ -63,19 +63,18 @@ TEST_F(DevelopmentBuildJourney, TheSplashWaitsForItsStartButton) {
 }
 
 TEST_F(JourneyTest, BackKeyOnTheBoardAsksWhetherToQuitAndASecondOneDismissesTheQuestion) {
-  GTEST_SKIP() << "The quit question needs the dialog (ConfirmPopup, objectName \"confirmPopup\") and the "
-                  "back-key handler from branch shell, which are not on main yet";
   ReachBoard();
   QSignalSpy quit(&driver.Game(), &engine::Game::quitRequested);
 
   driver.Key(Qt::Key_Escape);
-  driver.WaitFor("confirmPopup", 120);
+  driver.WaitFor("dialog", 120);
   driver.Advance(0.5);
-  EXPECT_TRUE(driver.IsShown("confirmPopup"));
+  EXPECT_TRUE(driver.IsShown("dialog"));
+  EXPECT_TRUE(driver.IsTextVisible("켈모나라를 종료하시겠습니까?")) << "the question reads in the player's language";
 
   driver.Key(Qt::Key_Escape);
   driver.Advance(1);
-  EXPECT_FALSE(driver.IsShown("confirmPopup")) << "a second back key answers no";
+  EXPECT_FALSE(driver.IsShown("dialog")) << "a second back key answers no";
   EXPECT_TRUE(driver.IsShown("mainScene"));
   EXPECT_EQ(quit.count(), 0) << "answering no keeps the game running";
 }

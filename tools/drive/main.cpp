@@ -50,7 +50,6 @@ QString ReadScript(const QString& path, QString* error) {
 int main(int argc, char** argv) {
   ChoosePlatform();
   QGuiApplication application(argc, argv);
-  QGuiApplication::setOrganizationName(QStringLiteral("Kelmo"));
   QGuiApplication::setApplicationName(QStringLiteral("Kelmo"));
 
   QCommandLineParser parser;

@@ -6,6 +6,9 @@
 #include "online/playlog/KelmoLogManager.h"
 #include "platform/backend/PlatformLogger.h"
 #include "platform/services/GameTextHelper.h"
+#include "shell/message/SimpleConfirmPopup.h"
+#include "shell/message/SimpleProgressMessage.h"
+#include "shell/message/SimpleShortMessage.h"
 
 namespace app {
 
@@ -20,11 +23,44 @@ SingletonManager::SingletonManager(QObject* parent) : engine::Component(parent) 
 
 void SingletonManager::Awake() {
   Instance = this;
+  core::Data::Instance = data.data();
+  // The dialog, progress message and toast are never absent: a scene without them gets the console ones.
+  if (confirmPopup) {
+    shell::ConfirmPopup::Instance = confirmPopup.data();
+  } else {
+    shell::ConfirmPopup::Instance = simpleConfirmPopup.data();
+  }
+  if (progressMessage) {
+    shell::ProgressMessage::Instance = progressMessage.data();
+  } else {
+    shell::ProgressMessage::Instance = simpleProgressMessage.data();
+  }
+  shell::Sound::Instance = sound.data();
   platform::Vibration::Instance = vibration;
+  if (shortMessage) {
+    shell::ShortMessage::Instance = shortMessage.data();
+  } else {
+    shell::ShortMessage::Instance = simpleShortMessage.data();
+  }
   core::FontManager::Instance = fontManager.data();
   platform::KelmoInputSystem::Instance = kelmoInputSystem;
+  shell::BackButtonHandler::Instance = backButtonHandler.data();
   platform::PlatformInterface::Instance = platformInterface;
   if (platformInterface) FillPlatformInterface(*platformInterface);
+  if (data) connect(data, &core::Data::loadFailed, this, &SingletonManager::ShowDataLoadFailure);
+}
+
+void SingletonManager::ShowDataLoadFailure(const QString& reason) {
+  platform::IPlatformConfirmPopup* dialog = shell::ConfirmPopup::Instance.Get();
+  if (!dialog) return;
+  // The texts live in the very tables that failed, so this message carries its own two languages.
+  const QString message = QStringLiteral(
+                              "Kelmo could not read its game data and cannot start. Please reinstall the game.\n\n"
+                              "게임 데이터를 읽지 못해 시작할 수 없습니다. 게임을 다시 설치해 주세요.\n\n%1")
+                              .arg(reason);
+  dialog->OpenOneButtonPopup(
+      message, [] { shell::BackButtonHandler::QuitApplication(); }, QStringLiteral("Kelmo"), QStringLiteral("OK"),
+      platform::Header::Normal);
 }
 
 void SingletonManager::FillPlatformInterface(platform::PlatformInterface& table) {
@@ -32,6 +68,22 @@ void SingletonManager::FillPlatformInterface(platform::PlatformInterface& table)
   table.logEntryType = std::make_shared<online::KelmoLogEntryPlatformCodes>();
   table.textHelper = std::make_shared<platform::GameTextHelper>();
   table.logger = std::make_shared<platform::PlatformLogger>();
+  // Components go in as themselves so that the table sees them vanish with their scene.
+  if (confirmPopup) {
+    table.confirmPopup = confirmPopup.data();
+  } else {
+    table.confirmPopup = simpleConfirmPopup.data();
+  }
+  if (progressMessage) {
+    table.progressMessage = progressMessage.data();
+  } else {
+    table.progressMessage = simpleProgressMessage.data();
+  }
+  if (shortMessage) {
+    table.shortMessage = shortMessage.data();
+  } else {
+    table.shortMessage = simpleShortMessage.data();
+  }
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQmlListProperty>
 
+#include "core/tables/Data.h"
 #include "core/text/FontManager.h"
 #include "engine/Component.h"
 #include "platform/backend/PlatformInterface.h"
@@ -11,6 +12,14 @@
 #include "platform/input/KelmoInputSystem.h"
 #include "platform/notch/BottomNotchOffsetGroup.h"
 #include "platform/notch/TopNotchOffsetGroup.h"
+#include "shell/dialog/ConfirmPopup.h"
+#include "shell/message/ProgressMessage.h"
+#include "shell/message/ShortMessage.h"
+#include "shell/message/SimpleConfirmPopup.h"
+#include "shell/message/SimpleProgressMessage.h"
+#include "shell/message/SimpleShortMessage.h"
+#include "shell/popup/BackButtonHandler.h"
+#include "shell/sound/Sound.h"
 
 namespace app {
 
@@ -19,11 +28,20 @@ namespace app {
 // publishes an absent manager), then fills the platform layer's service table.
 class SingletonManager : public engine::Component {
   Q_OBJECT
+  Q_PROPERTY(core::Data* data MEMBER data)
+  Q_PROPERTY(shell::Sound* sound MEMBER sound)
   Q_PROPERTY(core::FontManager* fontManager MEMBER fontManager)
   Q_PROPERTY(platform::Vibration* vibration MEMBER vibration)
   Q_PROPERTY(platform::PlatformInterface* platformInterface MEMBER platformInterface)
   Q_PROPERTY(platform::KelmoInputSystem* kelmoInputSystem MEMBER kelmoInputSystem)
   Q_PROPERTY(QObject* configButtonNewImage MEMBER configButtonNewImage)
+  Q_PROPERTY(shell::BackButtonHandler* backButtonHandler MEMBER backButtonHandler)
+  Q_PROPERTY(shell::ConfirmPopup* confirmPopup MEMBER confirmPopup)
+  Q_PROPERTY(shell::SimpleConfirmPopup* simpleConfirmPopup MEMBER simpleConfirmPopup)
+  Q_PROPERTY(shell::ProgressMessage* progressMessage MEMBER progressMessage)
+  Q_PROPERTY(shell::SimpleProgressMessage* simpleProgressMessage MEMBER simpleProgressMessage)
+  Q_PROPERTY(shell::ShortMessage* shortMessage MEMBER shortMessage)
+  Q_PROPERTY(shell::SimpleShortMessage* simpleShortMessage MEMBER simpleShortMessage)
   Q_PROPERTY(QQmlListProperty<platform::TopNotchOffsetGroup> topNotchOffsetGroupList READ TopNotchList)
   Q_PROPERTY(QQmlListProperty<platform::BottomNotchOffsetGroup> bottomNotchOffsetGroupList READ BottomNotchList)
 
@@ -32,11 +50,20 @@ class SingletonManager : public engine::Component {
 
   static inline QPointer<SingletonManager> Instance;
 
+  QPointer<core::Data> data;
+  QPointer<shell::Sound> sound;
   QPointer<core::FontManager> fontManager;
   QPointer<platform::Vibration> vibration;
   QPointer<platform::PlatformInterface> platformInterface;
   QPointer<platform::KelmoInputSystem> kelmoInputSystem;
   QPointer<QObject> configButtonNewImage;
+  QPointer<shell::BackButtonHandler> backButtonHandler;
+  QPointer<shell::ConfirmPopup> confirmPopup;
+  QPointer<shell::SimpleConfirmPopup> simpleConfirmPopup;
+  QPointer<shell::ProgressMessage> progressMessage;
+  QPointer<shell::SimpleProgressMessage> simpleProgressMessage;
+  QPointer<shell::ShortMessage> shortMessage;
+  QPointer<shell::SimpleShortMessage> simpleShortMessage;
   QList<platform::TopNotchOffsetGroup*> topNotchOffsetGroupList;
   QList<platform::BottomNotchOffsetGroup*> bottomNotchOffsetGroupList;
 
@@ -50,6 +77,7 @@ class SingletonManager : public engine::Component {
   void Awake() override;
 
  private:
+  void ShowDataLoadFailure(const QString& reason);
   QQmlListProperty<platform::TopNotchOffsetGroup> TopNotchList() { return {this, &topNotchOffsetGroupList}; }
   QQmlListProperty<platform::BottomNotchOffsetGroup> BottomNotchList() { return {this, &bottomNotchOffsetGroupList}; }
   void FillPlatformInterface(platform::PlatformInterface& table);

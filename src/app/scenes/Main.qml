@@ -9,12 +9,31 @@ Item {
   // The scene's managers. The play log opens first so that the registry hands it to the platform layer.
   KelmoLogManager { id: logManager; executionOrder: -200000 }
   SingletonManager {
+    data: data
+    sound: sound
     fontManager: fontManager
     vibration: vibration
     platformInterface: platformInterface
     kelmoInputSystem: inputSystem
+    backButtonHandler: popups.backButtonHandler
+    confirmPopup: popups.confirmPopup
+    progressMessage: popups.progressMessage
+    shortMessage: popups.shortMessage
   }
+  Data { id: data }
   FontManager { id: fontManager }
+  Sound {
+    id: sound
+    objectName: "sound"
+    buttonClick: "buttonClick.wav"
+    kelmoNew: "kelmoNew.wav"
+    tadaA: "tadaA.wav"
+    softTada: "softTada.wav"
+    error: "error.wav"
+    snap: "snap.wav"
+    normalBgms: ["bgmNormal.wav"]
+  }
+  MusicSelector { objectName: "musicSelector"; music: MusicSelector.Normal }
   Binding { target: Theme; property: "fontFamily"; value: fontManager.currentLanguageFont }
   PlatformInterface { id: platformInterface }
   Platform {
@@ -77,4 +96,11 @@ Item {
       }
     }
   }
+
+  // Dialogs, progress messages and toasts stand over everything.
+  Stage {
+    anchors.fill: parent
+    PopupLayer { id: popups }
+  }
+  AtlasInterceptor {}
 }

@@ -5,6 +5,21 @@ import Kelmo
 Item {
   id: scene
 
+  // The start-up scene's managers: the tables load here once for the whole run.
+  SingletonManager {
+    data: data
+    fontManager: fontManager
+    kelmoInputSystem: inputSystem
+    backButtonHandler: popups.backButtonHandler
+    confirmPopup: popups.confirmPopup
+    progressMessage: popups.progressMessage
+    shortMessage: popups.shortMessage
+  }
+  Data { id: data }
+  FontManager { id: fontManager }
+  Binding { target: Theme; property: "fontFamily"; value: fontManager.currentLanguageFont }
+  KelmoInputSystem { id: inputSystem }
+  AtlasInterceptor {}
   Splash { id: splash }
 
   Rectangle {
@@ -19,7 +34,7 @@ Item {
     anchors.fill: parent
 
     Repeater {
-      model: [{ x: 40, y: 120, s: 1.0 }, { x: 330, y: 210, s: 0.8 }, { x: 150, y: 330, s: 0.6 }]
+      model: [{ x: 40, y: 120, s: 1.0 }, { x: 330, y: 210, s: 0.8 }, { x: 360, y: 600, s: 0.6 }, { x: 10, y: 520, s: 0.7 }]
       delegate: Cloud { x: modelData.x; y: modelData.y; scale: modelData.s }
     }
 
@@ -29,15 +44,28 @@ Item {
       y: 250
       spacing: 26
 
-      Text {
+      // The name in chunky letters: a dark lip below, the honey face on top.
+      Item {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "Kelmo"
-        font.family: "Noto Sans"
-        font.pixelSize: 86
-        font.weight: Font.Black
-        color: Theme.honey
-        style: Text.Outline
-        styleColor: Theme.outline
+        width: title.implicitWidth; height: title.implicitHeight + 6
+        Text {
+          y: 6
+          text: title.text
+          font: title.font
+          color: Theme.outline
+          style: Text.Outline
+          styleColor: Theme.outline
+        }
+        Text {
+          id: title
+          text: "Kelmo"
+          font.family: "Noto Sans"
+          font.pixelSize: 90
+          font.weight: Font.Black
+          color: Theme.honey
+          style: Text.Outline
+          styleColor: Theme.outline
+        }
       }
 
       Mascot {
@@ -62,9 +90,14 @@ Item {
       visible: splash.startButtonVisible
       anchors.horizontalCenter: parent.horizontalCenter
       y: 830
-      text: "Start"
       onClicked: splash.StartLoad()
+      StaticLocalizedText { strRef: "시작" }
     }
+  }
+
+  Stage {
+    anchors.fill: parent
+    PopupLayer { id: popups }
   }
 
   component Cloud: Item {

@@ -1,5 +1,7 @@
 #include "core/tables/Data.h"
 
+#include "engine/Log.h"
+
 #include <string>
 #include <system_error>
 
@@ -64,7 +66,14 @@ void RegisterDataQmlTypes() {
 Data::Data(QObject* parent) : engine::Component(parent) {}
 
 void Data::Start() {
-  AssignSharedDataSetConditional();
+  try {
+    AssignSharedDataSetConditional();
+  } catch (const DataLoadError& e) {
+    const QString reason = QString::fromUtf8(e.what());
+    engine::Log::Error(reason);
+    emit loadFailed(reason);
+    return;
+  }
   if (auto* fontManager = FontManager::Instance.Get()) ShareStringTables(*fontManager);
 }
 
@@ -91,6 +100,8 @@ void Data::ShareStringTables(FontManager& fontManager) {
   auto table = [](const std::optional<StringTable>& t) { return t ? &*t : nullptr; };
   fontManager.stringTables = {table(DataSet->StrKoData), table(DataSet->StrJaData), table(DataSet->StrChData),
                               table(DataSet->StrTwData), table(DataSet->StrEnData)};
+  // Labels that showed their raw references until now resolve themselves.
+  fontManager.NotifyLanguageChanged();
 }
 
 const std::filesystem::path& Data::DataFolder() {

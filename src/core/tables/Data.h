@@ -126,6 +126,8 @@ class Data : public engine::Component {
 
  signals:
   void displaySettingsChanged();
+  // The tables could not be loaded; `reason` names the file and what is wrong with it.
+  void loadFailed(const QString& reason);
 
  protected:
   void Start() override;

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "app/GameSession.h"
+#include "app/registry/SingletonManager.h"
+#include "core/tables/Data.h"
+#include "engine/Game.h"
+#include "engine/Scenes.h"
+#include "shell/dialog/ConfirmPopup.h"
+#include "shell/message/ProgressMessage.h"
+#include "shell/message/ShortMessage.h"
+#include "shell/message/SimpleConfirmPopup.h"
+#include "shell/popup/BackButtonHandler.h"
+#include "shell/sound/Sound.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+class RegistryTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    app::RegisterEverything();
+    engine::Scenes::Register("Full Registry", QUrl("qrc:/registry-test/FullRegistry.qml"));
+    engine::Scenes::Register("Console Registry", QUrl("qrc:/registry-test/ConsoleRegistry.qml"));
+  }
+  void Load(const QString& name) {
+    auto load = game.GetScenes().LoadAsync(name, engine::LoadSceneMode::Single);
+    for (int i = 0; i < 10 && !load->IsDone(); ++i)
+      game.Step(1.0 / 60);
+    ASSERT_EQ(load->GetStatus(), engine::SceneLoad::Status::Succeeded);
+    game.Step(1.0 / 60);
+  }
+  engine::Game game{engine::Game::Options{{540, 960}, false, true}};
+};
+
+TEST_F(RegistryTest, PublishesTheScenesManagersAndFillsTheServiceTable) {
+  Load("Full Registry");
+  ASSERT_NE(app::SingletonManager::Instance, nullptr);
+  EXPECT_NE(core::Data::Instance.Get(), nullptr);
+  EXPECT_NE(shell::Sound::Instance.Get(), nullptr);
+  EXPECT_NE(shell::BackButtonHandler::Instance.Get(), nullptr);
+  EXPECT_NE(dynamic_cast<shell::ConfirmPopup*>(shell::ConfirmPopup::Instance.Get()), nullptr);
+  ASSERT_NE(platform::PlatformInterface::Instance, nullptr);
+  const platform::PlatformInterface& table = *platform::PlatformInterface::Instance;
+  EXPECT_EQ(table.confirmPopup.get(), shell::ConfirmPopup::Instance.Get());
+  EXPECT_EQ(table.progressMessage.get(), shell::ProgressMessage::Instance.Get());
+  EXPECT_EQ(table.shortMessage.get(), shell::ShortMessage::Instance.Get());
+  EXPECT_TRUE(table.textHelper && table.logEntryType && table.logger);
+  EXPECT_EQ(table.logEntryType->GameCloudSaveBegin(), 4009);
+  EXPECT_EQ(table.textHelper->GetText("not_a_platform_text"), "not_a_platform_text");
+}
+
+TEST_F(RegistryTest, ASceneWithoutAManagerPublishesItAsAbsentAndConsoleStandInsTakeTheDialogsPlace) {
+  Load("Full Registry");
+  Load("Console Registry");
+  EXPECT_EQ(core::Data::Instance.Get(), nullptr) << "not the previous scene's";
+  EXPECT_EQ(shell::Sound::Instance.Get(), nullptr);
+  EXPECT_EQ(shell::BackButtonHandler::Instance.Get(), nullptr);
+  EXPECT_EQ(platform::PlatformInterface::Instance, nullptr);
+  EXPECT_NE(dynamic_cast<shell::SimpleConfirmPopup*>(shell::ConfirmPopup::Instance.Get()), nullptr);
+  EXPECT_NE(shell::ProgressMessage::Instance.Get(), nullptr);
+  EXPECT_NE(shell::ShortMessage::Instance.Get(), nullptr);
+}
+
+}  // namespace

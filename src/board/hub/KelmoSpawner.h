@@ -58,6 +58,7 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   Q_PROPERTY(QObject* specialFeatureGroup READ SpecialFeatureGroupObject WRITE SetSpecialFeatureGroupObject)
   Q_PROPERTY(QObject* orderPlateRect READ OrderPlateRectObject WRITE SetOrderPlateRectObject)
   Q_PROPERTY(QObject* networkTime READ NetworkTimeObject WRITE SetNetworkTimeObject)
+  Q_PROPERTY(QObject* kelmoPooler READ KelmoPoolerObject WRITE SetKelmoPoolerObject)
   // Board-wide switches of the items, set in the scene.
   Q_PROPERTY(bool disableUpdateTalk MEMBER disableUpdateTalk)
   Q_PROPERTY(bool disableUpdateGatherRice MEMBER disableUpdateGatherRice)
@@ -395,6 +396,8 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   void SetOrderPlateRectObject(QObject* o) { orderPlateRect.Set(o, "orderPlateRect"); }
   QObject* NetworkTimeObject() const { return networkTime.Object(); }
   void SetNetworkTimeObject(QObject* o) { networkTime.Set(o, "networkTime"); }
+  QObject* KelmoPoolerObject() const;
+  void SetKelmoPoolerObject(QObject* o);
 };
 
 }  // namespace board

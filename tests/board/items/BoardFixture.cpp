@@ -80,6 +80,7 @@ void BoardFixture::SetUp() {
   ASSERT_TRUE(pooler);
   KelmoSpawner::PublishFirstPresent(hub, nullptr, nullptr);
   shell::ShortMessage::Instance = &toast;
+  hub->setProperty("newKelmoPopup", QVariant::fromValue<QObject*>(&newKelmoPopup));
   hub->SetMaxSpawnCount(1000);
   Frames(1);
 }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QVector3D>
 
+#include "board/features/INewKelmoPopup.h"
 #include "board/hub/KelmoSpawner.h"
 #include "board/item/Kelmo.h"
 #include "board/pool/KelmoPooler.h"
@@ -28,6 +29,22 @@ class FakeToast : public QObject, public platform::IPlatformShortMessage {
   }
   std::vector<QString> shown;
   bool lastIsError = false;
+};
+
+// Remembers the levels it was opened for.
+class FakeNewKelmoPopup : public QObject, public INewKelmoPopup {
+  Q_OBJECT
+
+ public:
+  void Open(int level, bool, int, progression::CostumeEntry*, progression::LegendKelmoEntry*,
+            progression::KelmoBookEntry*) override {
+    opened.push_back(level);
+  }
+  bool IsOpen() const override { return !opened.empty(); }
+  int Level() const override { return opened.empty() ? 0 : opened.back(); }
+  void UpdateMaxAge() override {}
+  void UpdateToggleMergeGroup() override {}
+  std::vector<int> opened;
 };
 
 // A board scene on the stepped clock with game tables made for the test: levels 1..121 with a name and
@@ -53,6 +70,8 @@ class BoardFixture : public ::testing::Test {
   QPointF ScreenPointOf(const Kelmo* kelmo) const;
   QPointF ScreenPointOf(QVector3D boardPosition) const;
   std::vector<Kelmo*> ActiveOfLevel(int level) const;
+  // The capacity counter, "3/3".
+  QString CountText() const { return hub->property("spawnCountText").toString(); }
 
   // The finger, through the window as a player's mouse: one event a frame.
   void Press(QPointF at);
@@ -68,6 +87,7 @@ class BoardFixture : public ::testing::Test {
   KelmoPooler* pooler = nullptr;
   QQuickItem* surface = nullptr;
   FakeToast toast;
+  FakeNewKelmoPopup newKelmoPopup;
 };
 
 }  // namespace board::test

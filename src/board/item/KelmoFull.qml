@@ -21,29 +21,30 @@ Item {
   // The pictures face left; walking right mirrors them.
   Item {
     id: look
-    anchors.fill: parent
-    transform: Scale { origin.x: look.width / 2; xScale: kelmo.facingRight ? -1 : 1 }
+    width: 80
+    height: 80
+    transform: Scale { origin.x: 40; xScale: kelmo.facingRight ? -1 : 1 }
 
-    KelmoLayer { sprite: kelmo.partsSprite + "_back" }
+    KelmoLayer { source: kelmo.backUrl }
     KelmoLayer {
       id: body
-      sprite: kelmo.bodySprite
+      source: kelmo.bodyUrl
       // A mutant body is drawn at full size and scaled to the creature about its ground point.
       transform: Scale {
-        origin.x: body.width * 0.5
-        origin.y: body.height * 0.9375
+        origin.x: 40
+        origin.y: 75
         xScale: kelmo.bodyScale
         yScale: kelmo.bodyScale
       }
     }
-    KelmoLayer { sprite: kelmo.partsSprite + "_pattern" }
-    KelmoLayer { sprite: kelmo.partsSprite + "_face_a"; visible: !kelmo.eyesClosed }
-    KelmoLayer { sprite: kelmo.partsSprite + "_face_b"; visible: kelmo.eyesClosed }
-    KelmoLayer { sprite: kelmo.partsSprite + "_front" }
+    KelmoLayer { source: kelmo.patternUrl }
+    KelmoLayer { source: kelmo.faceUrl }
+    KelmoLayer { source: kelmo.frontUrl }
     Item {
       id: topping
-      anchors.fill: parent
-      KelmoLayer { sprite: kelmo.toppingSprite; visible: kelmo.toppingSprite !== "" }
+      width: 80
+      height: 80
+      KelmoLayer { source: kelmo.toppingUrl }
     }
   }
 

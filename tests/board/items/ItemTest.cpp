@@ -23,20 +23,20 @@ TEST_F(ItemTest, RoamingStaysInsideTheRoamingRectAndStopsWhenSwitchedOff) {
   std::vector<Kelmo*> items;
   for (const QVector3D& at : starts)
     items.push_back(Spawn(3, at));
-  int moved = 0;
+  std::vector<bool> moved(items.size(), false);
   bool facedRight = false;
   for (int frame = 0; frame < 60 * 30; ++frame) {
     Frames(1);
-    for (Kelmo* kelmo : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+      const Kelmo* kelmo = items[i];
+      moved[i] = moved[i] || kelmo->GetLocalPosition() != starts[i];
       const QVector3D target = kelmo->RoamingTargetLocalPosition();
       ASSERT_LE(std::abs(target.x()), halfW);
       ASSERT_LE(std::abs(target.y()), halfH);
       facedRight = facedRight || kelmo->FacingRight();
     }
   }
-  for (size_t i = 0; i < items.size(); ++i)
-    moved += items[i]->GetLocalPosition() != starts[i];
-  EXPECT_EQ(moved, 3);
+  EXPECT_EQ(std::count(moved.begin(), moved.end(), true), 3);
   EXPECT_TRUE(facedRight) << "walking right mirrors the picture";
 
   Hub().SetDisableUpdateRoam(true);

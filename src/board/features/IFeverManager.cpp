@@ -5,8 +5,12 @@
 
 namespace board {
 
+IFeverManager* IFeverManager::Current() {
+  return dynamic_cast<IFeverManager*>(shell::FeverStatus::Instance.Get());
+}
+
 FeverPhase IFeverManager::CurrentPhase() {
-  const IFeverManager* fever = Instance.Get();
+  const IFeverManager* fever = Current();
   return fever ? fever->Phase() : FeverPhase::NoFever;
 }
 

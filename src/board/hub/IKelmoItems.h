@@ -11,8 +11,8 @@
 
 class QQmlComponent;
 class QQuickItem;
-namespace engine {
-class Component;
+namespace shell {
+class ScaleToOne;
 }
 
 namespace board {
@@ -42,7 +42,7 @@ class IKelmoItems {
   virtual int64_t MaxSpawnCount() const = 0;
   virtual void SetMaxSpawnCount(int64_t value) = 0;
   // The capacity counter's pop effect; may be absent.
-  virtual engine::Component* SpawnCapacityScaler() const = 0;
+  virtual shell::ScaleToOne* SpawnCapacityScaler() const = 0;
   // Room for at least one more item. When there is, it also hides the capacity and merge guides.
   virtual bool CanSpawnKelmo(bool skipErrorOnFalse) = 0;
   // Free capacity, 0 or less when full.

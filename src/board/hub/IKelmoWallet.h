@@ -11,8 +11,8 @@
 #include "online/playlog/KelmoLogEntry.h"
 
 class QQuickItem;
-namespace engine {
-class Component;
+namespace shell {
+class ScaleToOne;
 }
 
 namespace board {
@@ -38,7 +38,7 @@ class IKelmoWallet {
   // Stores only.
   virtual void SetPendingFreeGem(core::UInt128 value) = 0;
   // The gem counter's pop effect; may be absent.
-  virtual engine::Component* GemScaler() const = 0;
+  virtual shell::ScaleToOne* GemScaler() const = 0;
   // Where the icons that fly to a counter are placed.
   virtual QQuickItem* AnimatedIncrementParent() const = 0;
 

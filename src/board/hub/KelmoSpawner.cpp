@@ -6,7 +6,6 @@
 #include "board/achievements/AchievementRecord5.h"
 #include "board/features/IAutoMerger.h"
 #include "board/features/IKelmoLeaderboard.h"
-#include "board/hub/CounterEffects.h"
 #include "board/hub/KelmoSpawnerBase.h"
 #include "board/wallet/Saturating.h"
 #include "core/text/CompositeFormat.h"
@@ -81,16 +80,16 @@ void KelmoSpawner::SetLastKelmoLevel(int level) {
 }
 
 void KelmoSpawner::SetSpawnCount(int value) {
-  PopCounter(spawnCapacityScaler, items.spawnCapacityScaleValue);
+  if (spawnCapacityScaler) spawnCapacityScaler->SetScale(items.spawnCapacityScaleValue);
   items.spawnCount = value;
   UpdateSpawnCountText();
 }
 
 void KelmoSpawner::SetMaxSpawnCount(int64_t value) {
-  PopCounter(spawnCapacityScaler, items.spawnCapacityScaleValue * 2);
+  if (spawnCapacityScaler) spawnCapacityScaler->SetScale(items.spawnCapacityScaleValue * 2);
   items.maxSpawnCount = value;
   UpdateSpawnCountText();
-  if (SaveFileLoaded()) BlinkOutline(maxSpawnCountBlinker);
+  if (SaveFileLoaded() && maxSpawnCountBlinker) maxSpawnCountBlinker->StartBlink();
 }
 
 void KelmoSpawner::UpdateSpawnCountText() {

@@ -21,6 +21,8 @@
 #include "core/masked/Masked.h"
 #include "engine/Component.h"
 #include "engine/Published.h"
+#include "shell/behaviours/OutlineBlinker.h"
+#include "shell/behaviours/ScaleToOne.h"
 
 namespace board {
 
@@ -44,10 +46,10 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   Q_OBJECT
   // The parts of the scene the hub reaches.
   Q_PROPERTY(QQuickItem* spawnRect MEMBER spawnRect)
-  Q_PROPERTY(engine::Component* spawnCapacityScaler MEMBER spawnCapacityScaler)
-  Q_PROPERTY(engine::Component* maxSpawnCountBlinker MEMBER maxSpawnCountBlinker)
-  Q_PROPERTY(engine::Component* gemScaler MEMBER gemScaler)
-  Q_PROPERTY(engine::Component* riceScaler MEMBER riceScaler)
+  Q_PROPERTY(shell::ScaleToOne* spawnCapacityScaler MEMBER spawnCapacityScaler)
+  Q_PROPERTY(shell::OutlineBlinker* maxSpawnCountBlinker MEMBER maxSpawnCountBlinker)
+  Q_PROPERTY(shell::ScaleToOne* gemScaler MEMBER gemScaler)
+  Q_PROPERTY(shell::ScaleToOne* riceScaler MEMBER riceScaler)
   Q_PROPERTY(QQuickItem* animatedIncrementParent MEMBER animatedIncrementParent)
   Q_PROPERTY(QQuickItem* achievementNewImage MEMBER achievementNewImage)
   Q_PROPERTY(QQuickItem* userEmergency MEMBER userEmergency)
@@ -94,10 +96,10 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
 
   // --- scene wiring ---
   QPointer<QQuickItem> spawnRect;
-  QPointer<engine::Component> spawnCapacityScaler;
-  QPointer<engine::Component> maxSpawnCountBlinker;
-  QPointer<engine::Component> gemScaler;
-  QPointer<engine::Component> riceScaler;
+  QPointer<shell::ScaleToOne> spawnCapacityScaler;
+  QPointer<shell::OutlineBlinker> maxSpawnCountBlinker;
+  QPointer<shell::ScaleToOne> gemScaler;
+  QPointer<shell::ScaleToOne> riceScaler;
   QPointer<QQuickItem> animatedIncrementParent;
   QPointer<QQuickItem> achievementNewImage;
   QPointer<QQuickItem> userEmergency;
@@ -140,7 +142,7 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   void SetSpawnCount(int value) override;
   int64_t MaxSpawnCount() const override { return items.maxSpawnCount; }
   void SetMaxSpawnCount(int64_t value) override;
-  engine::Component* SpawnCapacityScaler() const override { return spawnCapacityScaler; }
+  shell::ScaleToOne* SpawnCapacityScaler() const override { return spawnCapacityScaler; }
   QQuickItem* SpawnRect() const override { return spawnRect; }
   ISpecialFeaturesGroup* SpecialFeatureGroup() const override { return specialFeatureGroup.Get(); }
   IOrderPlateRect* OrderPlateRect() const override { return orderPlateRect.Get(); }
@@ -191,7 +193,7 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   void SetPendingFreeGem(core::UInt128 value) override { wallet.pendingFreeGem = value; }
   // Free plus paid, saturating.
   core::UInt128 Gem() const override;
-  engine::Component* GemScaler() const override { return gemScaler; }
+  shell::ScaleToOne* GemScaler() const override { return gemScaler; }
   QQuickItem* AnimatedIncrementParent() const override { return animatedIncrementParent; }
   int GatherRiceIntervalSec() const override { return gatherRiceIntervalSec; }
   core::UInt128 RiceGatheringAmountPerSec() const override;

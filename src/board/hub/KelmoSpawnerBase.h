@@ -37,7 +37,7 @@ class KelmoSpawnerBase : public engine::Component, public HubSavedState {
   core::UInt128 PaidGem() const override { return {}; }
   core::UInt128 PendingFreeGem() const override { return pendingFreeGem; }
   void SetPendingFreeGem(core::UInt128 value) override { pendingFreeGem = value; }
-  engine::Component* GemScaler() const override { return nullptr; }
+  shell::ScaleToOne* GemScaler() const override { return nullptr; }
   QQuickItem* AnimatedIncrementParent() const override { return nullptr; }
   void RefreshRiceText() override {}
   void RefreshGemText() override {}
@@ -127,7 +127,7 @@ class KelmoSpawnerBase : public engine::Component, public HubSavedState {
   void SetSpawnCount(int value) override { spawnCount = value; }
   int64_t MaxSpawnCount() const override { return maxSpawnCount; }
   void SetMaxSpawnCount(int64_t value) override { maxSpawnCount = value; }
-  engine::Component* SpawnCapacityScaler() const override { return nullptr; }
+  shell::ScaleToOne* SpawnCapacityScaler() const override { return nullptr; }
   bool CanSpawnKelmo(bool) override { return false; }
   int64_t CanSpawnKelmoCount() override { return 0; }
   void ShowCannotSpawnKelmoByCapacityWarning(bool) override {}

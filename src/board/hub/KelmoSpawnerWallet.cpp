@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "board/hub/CounterEffects.h"
 #include "board/hub/KelmoSpawner.h"
 #include "board/pool/KelmoOrderedSet.h"
 #include "board/pool/KelmoPoolIndex.h"
@@ -87,7 +86,7 @@ void KelmoSpawner::AddGem(core::QelUInt128& balance, core::UInt128 delta, online
   const core::UInt128 held = balance;
   if (delta > core::UInt128::MaxValue() - held) LogAmount(overflowLog, 0, delta);
   balance = SaturatingAdd(held, delta);
-  PopCounter(gemScaler, wallet.gemScaleValue);
+  if (gemScaler) gemScaler->SetScale(wallet.gemScaleValue);
   RefreshGemText();
 }
 
@@ -113,7 +112,7 @@ void KelmoSpawner::SubtractGem(core::UInt128 delta) {
     wallet.freeGem = 0;
     wallet.paidGem = PaidGem() - rest;
   }
-  PopCounter(gemScaler, wallet.gemScaleValue);
+  if (gemScaler) gemScaler->SetScale(wallet.gemScaleValue);
   RefreshGemText();
 }
 

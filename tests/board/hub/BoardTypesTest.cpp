@@ -121,7 +121,7 @@ TEST(BoardTypes, FeverReadsAsNoFeverWithoutItsController) {
   EXPECT_EQ(IFeverManager::CurrentPhase(), FeverPhase::NoFever);
   {
     PhaseFever fever(FeverPhase::Prologue);
-    IFeverManager::Instance = &fever;
+    shell::FeverStatus::Instance = &fever;
     EXPECT_EQ(IFeverManager::CurrentPhase(), FeverPhase::Prologue);
     EXPECT_FALSE(fever.IsNoFeverOrPending());
     fever.phase = FeverPhase::Pending;

@@ -24,24 +24,6 @@ class OpenKelmoSpawner : public KelmoSpawner {
   using KelmoSpawner::wallet;
 };
 
-// A pop effect that remembers the last scale it was given.
-class FakeScaler : public engine::Component {
-  Q_OBJECT
-  Q_PROPERTY(double scale MEMBER scale)
-
- public:
-  double scale = 1;
-};
-
-// An outline that counts its blinks.
-class FakeBlinker : public engine::Component {
-  Q_OBJECT
-
- public:
-  Q_INVOKABLE void StartBlink() { ++blinks; }
-  int blinks = 0;
-};
-
 class FakeNewKelmoPopup : public QObject, public INewKelmoPopup {
   Q_OBJECT
 

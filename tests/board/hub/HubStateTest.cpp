@@ -8,9 +8,6 @@
 namespace board {
 namespace {
 
-using test::FakeBlinker;
-using test::FakeScaler;
-
 TEST(HubState, MaskedPropertiesTravelMaskedAndPlainOnesUnmask) {
   KelmoSpawner hub;
   const core::QelLong gems = hub.StainCleanRewardGem();
@@ -24,13 +21,13 @@ TEST(HubState, MaskedPropertiesTravelMaskedAndPlainOnesUnmask) {
 
 TEST(HubState, CapacityCounterTextAndPops) {
   KelmoSpawner hub;
-  FakeScaler scaler;
-  FakeBlinker blinker;
+  shell::ScaleToOne scaler;
+  shell::OutlineBlinker blinker;
   hub.spawnCapacityScaler = &scaler;
   hub.maxSpawnCountBlinker = &blinker;
 
   hub.SetSpawnCount(1);
-  EXPECT_EQ(scaler.scale, 2.0);
+  EXPECT_EQ(scaler.Scale(), 2.0);
   EXPECT_EQ(hub.property("spawnCountText").toString(), "1/3");
 
   hub.SetMaxSpawnCount(1000);
@@ -39,11 +36,11 @@ TEST(HubState, CapacityCounterTextAndPops) {
 
   // Raising the capacity pops harder and blinks, but only once the save is applied.
   hub.SetMaxSpawnCount(1001);
-  EXPECT_EQ(scaler.scale, 4.0);
-  EXPECT_EQ(blinker.blinks, 0);
+  EXPECT_EQ(scaler.Scale(), 4.0);
+  EXPECT_EQ(blinker.BlinkRemainTime(), 0);
   hub.SetSaveFileLoaded(true);
   hub.SetMaxSpawnCount(1002);
-  EXPECT_EQ(blinker.blinks, 1);
+  EXPECT_GT(blinker.BlinkRemainTime(), 0);
 }
 
 bool AlwaysAPair(int, bool, bool, MergeCandidate*) {

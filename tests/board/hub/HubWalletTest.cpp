@@ -50,14 +50,14 @@ TEST(HubWallet, GemsSpendFreeFirstThenPaid) {
 
 TEST(HubWallet, GemsSaturateAndTheirSumDoesToo) {
   KelmoSpawner hub;
-  test::FakeScaler scaler;
+  shell::ScaleToOne scaler;
   hub.gemScaler = &scaler;
   hub.AddFreeGem(kMax);
   hub.AddPaidGem(kMax);
   hub.AddFreeGem(1);
   EXPECT_EQ(hub.FreeGem(), kMax);
   EXPECT_EQ(hub.Gem(), kMax);
-  EXPECT_EQ(scaler.scale, 2.0);
+  EXPECT_EQ(scaler.Scale(), 2.0);
   hub.SetGemZero();
   EXPECT_EQ(hub.Gem(), core::UInt128(0u));
 }

@@ -12,7 +12,9 @@
 #include "engine/Game.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
+#include "board/QmlTypes.h"
 #include "online/QmlTypes.h"
+#include "save/QmlTypes.h"
 #include "platform/QmlTypes.h"
 #include "shell/QmlTypes.h"
 #include "ui/QmlTypes.h"
@@ -42,6 +44,8 @@ void RegisterEverything() {
   platform::RegisterQmlTypes();
   online::RegisterQmlTypes();
   shell::RegisterQmlTypes();
+  board::RegisterQmlTypes();
+  save::RegisterQmlTypes();
   qmlRegisterType<SingletonManager>("Kelmo", 1, 0, "SingletonManager");
   for (const auto& scene : kScenes) {
     engine::Scenes::Register(QString::fromLatin1(scene.name),

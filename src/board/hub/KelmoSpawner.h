@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlListProperty>
@@ -10,6 +12,7 @@
 #include "board/features/INetworkTime.h"
 #include "board/features/INewKelmoPopup.h"
 #include "board/features/IOrderPlateRect.h"
+#include "board/features/ISaveLoadManager.h"
 #include "board/features/ISpecialFeaturesGroup.h"
 #include "board/hub/HubItems.h"
 #include "board/hub/HubLines.h"
@@ -60,6 +63,7 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   Q_PROPERTY(QObject* specialFeatureGroup READ SpecialFeatureGroupObject WRITE SetSpecialFeatureGroupObject)
   Q_PROPERTY(QObject* orderPlateRect READ OrderPlateRectObject WRITE SetOrderPlateRectObject)
   Q_PROPERTY(QObject* networkTime READ NetworkTimeObject WRITE SetNetworkTimeObject)
+  Q_PROPERTY(QObject* saveLoadManager READ SaveLoadManagerObject WRITE SetSaveLoadManagerObject)
   // Board-wide switches of the items, set in the scene.
   Q_PROPERTY(bool disableUpdateTalk MEMBER disableUpdateTalk)
   Q_PROPERTY(bool disableUpdateGatherRice MEMBER disableUpdateGatherRice)
@@ -73,6 +77,10 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   // What the rice and gem counters show.
   Q_PROPERTY(QString riceText READ RiceText NOTIFY riceTextChanged)
   Q_PROPERTY(QString gemText READ GemText NOTIFY gemTextChanged)
+  Q_PROPERTY(QString riceRateText READ RiceRateText NOTIFY riceRateTextChanged)
+  Q_PROPERTY(QString bonusRiceRateText READ BonusRiceRateText NOTIFY riceRateTextChanged)
+  Q_PROPERTY(QString eventRiceRateRatioText READ EventRiceRateRatioText NOTIFY riceRateTextChanged)
+  Q_PROPERTY(bool eventRiceRateRatioVisible READ EventRiceRateRatioVisible NOTIFY riceRateTextChanged)
 
  public:
   // A timed machine whose cooldown is this is switched off.
@@ -109,6 +117,7 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   InterfaceRef<ISpecialFeaturesGroup> specialFeatureGroup;
   InterfaceRef<IOrderPlateRect> orderPlateRect;
   InterfaceRef<INetworkTime> networkTime;
+  InterfaceRef<ISaveLoadManager> saveLoadManager;
   bool disableUpdateTalk = false;
   bool disableUpdateGatherRice = false;
   bool disableUpdateIncreaseAge = false;
@@ -361,13 +370,31 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   bool CanKelmoUpgrade(int kelmoLevel) override;
   int GetKelmoUpgradeRemainCount(int kelmoLevel) override;
 
+  // --- the board's life and its income over time (KelmoSpawnerIncome.cpp) ---
+  // Item income per second, bonus income per second, and the live-event badge, as the board shows them.
+  QString RiceRateText() const { return QString::fromStdString(wallet.riceRateText); }
+  QString BonusRiceRateText() const { return QString::fromStdString(wallet.bonusRiceRateText); }
+  QString EventRiceRateRatioText() const { return QString::fromStdString(wallet.eventRiceRateRatioText); }
+  bool EventRiceRateRatioVisible() const { return wallet.eventRiceRateRatioVisible; }
+  // Income per second of one item of each level, and the board's income computed from the pool.
+  static void UpdateKelmoRiceGatheringAmountPerSecList(std::span<core::UInt128> list);
+  void UpdateRiceRateSingleTick();
+  // Credits the board's income of the last three seconds; an overflow credits 2^128 - 1.
+  void GatherRice();
+
  signals:
+  void riceRateTextChanged();
   void spawnCountTextChanged();
   void guidesChanged();
   void riceTextChanged();
   void gemTextChanged();
 
  protected:
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
   HubWallet wallet;
   HubLines lines;
   HubItems items;
@@ -375,6 +402,9 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   HubTimers timers;
 
  private:
+  engine::Routine UpdateRiceRateCoro();
+  engine::Routine OneSecondTicks();
+  void UpdateGatherRice();
   QString SpawnCountText() const { return QString::fromStdString(items.spawnCountText); }
   bool MaxSpawnCountGuideArrowEnabled() const { return items.maxSpawnCountGuideArrowEnabled; }
   bool KelmoMergeGuideEnabled() const { return items.kelmoMergeGuideEnabled; }
@@ -397,6 +427,8 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   void SetOrderPlateRectObject(QObject* o) { orderPlateRect.Set(o, "orderPlateRect"); }
   QObject* NetworkTimeObject() const { return networkTime.Object(); }
   void SetNetworkTimeObject(QObject* o) { networkTime.Set(o, "networkTime"); }
+  QObject* SaveLoadManagerObject() const { return saveLoadManager.Object(); }
+  void SetSaveLoadManagerObject(QObject* o) { saveLoadManager.Set(o, "saveLoadManager"); }
 };
 
 }  // namespace board

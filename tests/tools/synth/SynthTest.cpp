@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -53,6 +54,7 @@ TEST(ScoreParser, ABadScoreIsRefusedWithItsLineAndReason) {
        "test.score:6: unknown length '/3' (/1, /2, /4, /8, /16, /32, with . or t)"},
       {WithTone("part tone\n  C4 D4 E4 | F4\nend\n"), "test.score:6: a bar line falls 3 beats into a bar of 4 beats"},
       {WithTone("part tone\n  C4@2\nend\n"), "test.score:6: the velocity 2 is out of range (0 to 1)"},
+      {"instrument a\n  sweep 0 0.2\nend\n", "test.score:2: the sweep's factor 0 is out of range (0.01 to 100)"},
       {WithTone("part tone\n  G9\nend\n"), "test.score:6: the note 'G9' is out of the playable range"},
       {WithTone("pattern a\n  b\nend\npattern b\n  C4 a\nend\npart tone\n  a\nend\n"),
        "test.score:9: the pattern 'a' uses itself"},
@@ -141,6 +143,39 @@ TEST(Renderer, ALoopIsExactlyItsBarsAndJoinsItsEndToItsStart) {
   EXPECT_GT(std::abs(r.samples[100]), 0.01) << "the held note's release and echo carry over";
   const double seam = std::abs(double(r.samples[0]) - r.samples[(r.Frames() - 1) * 2]);
   EXPECT_LE(seam, MaxStep(r, 1, r.Frames()) + 1e-6) << "no jump where the end meets the start";
+}
+
+// How bright a stretch of the first channel is: the mean size of its steps against the mean size of its samples.
+double Brightness(const synth::Rendered& r, double fromSec, double toSec) {
+  const auto from = static_cast<int64_t>(fromSec * r.sampleRate), to = static_cast<int64_t>(toSec * r.sampleRate);
+  double steps = 0, level = 0;
+  for (int64_t f = from + 1; f < to; ++f) {
+    steps += std::abs(double(r.samples[f * r.channels]) - r.samples[(f - 1) * r.channels]);
+    level += std::abs(double(r.samples[f * r.channels]));
+  }
+  return steps / level;
+}
+
+TEST(Renderer, ASweepOpensTheFilterOverTheNoteAndAStillFilterStaysPut) {
+  const char* const noise = R"(
+tempo 60
+instrument air
+  wave noise  attack 0.01  decay 0  sustain 1  release 0.05  lowpass 300
+  %s
+end
+part air
+  C4/4
+end
+)";
+  char swept[512], still[512];
+  std::snprintf(swept, sizeof swept, noise, "sweep 30 0.8");
+  std::snprintf(still, sizeof still, noise, "");
+  const synth::Rendered up = synth::Render(Parse(swept));
+  const synth::Rendered flat = synth::Render(Parse(still));
+  EXPECT_GT(Brightness(up, 0.85, 0.95), 5 * Brightness(up, 0.05, 0.15));
+  EXPECT_NEAR(Brightness(flat, 0.85, 0.95), Brightness(flat, 0.05, 0.15), 0.3 * Brightness(flat, 0.05, 0.15));
+  EXPECT_NEAR(Brightness(up, 0.01, 0.03), Brightness(flat, 0.01, 0.03), 0.2 * Brightness(flat, 0.01, 0.03))
+      << "the sweep starts from the filter's own setting";
 }
 
 TEST(Renderer, SilenceIsAnError) {

@@ -207,9 +207,10 @@ TEST(Synthesiser, ABadScoreFailsTheBuildStepAndLeavesNoFile) {
 
 // Every clip the game plays, and what kind of sound it is.
 enum class Kind {
-  Effect,  // a one-shot that starts and ends in silence
-  Tune,    // one-shot music, played once
-  Loop,    // repeats without a seam
+  Effect,      // a one-shot that starts and ends in silence
+  EffectLoop,  // an effect that repeats without a seam for as long as something lasts
+  Music,       // music that repeats without a seam
+  Tune,        // music played once, starting and ending in silence
 };
 
 struct ClipSpec {
@@ -220,15 +221,15 @@ struct ClipSpec {
 
 const ClipSpec kClips[] = {
     // The board's six pieces, in the order of the music selector's kinds.
-    {"bgmNormal", Kind::Loop, 30, 60},
-    {"bgmSummer", Kind::Loop, 30, 60},
-    {"bgmWhacACat", Kind::Loop, 30, 60},
-    {"bgmLucky", Kind::Loop, 30, 60},
-    {"bgmFever", Kind::Loop, 30, 60},
-    {"bgmLab", Kind::Loop, 30, 60},
+    {"bgmNormal", Kind::Music, 30, 60},
+    {"bgmSummer", Kind::Music, 30, 60},
+    {"bgmWhacACat", Kind::Music, 30, 60},
+    {"bgmLucky", Kind::Music, 30, 60},
+    {"bgmFever", Kind::Music, 30, 60},
+    {"bgmLab", Kind::Music, 30, 60},
     // Fever plays its tune once, over about fourteen seconds; the cat game's rag may be looped.
     {"feverTime", Kind::Tune, 13, 15.5},
-    {"whacACatGame", Kind::Loop, 30, 60},
+    {"whacACatGame", Kind::Music, 30, 60},
     // The board's and popups' effects.
     {"buttonClick", Kind::Effect, 0.03, 0.25},
     {"kelmoNew", Kind::Effect, 0.1, 0.6},
@@ -261,7 +262,7 @@ const ClipSpec kClips[] = {
     {"luckyClatter", Kind::Effect, 0.3, 0.8},
     {"luckyPop", Kind::Effect, 0.03, 0.2},
     {"luckyClick", Kind::Effect, 0.03, 0.25},
-    {"luckyReel", Kind::Loop, 0.5, 4},
+    {"luckyReel", Kind::EffectLoop, 0.5, 4},
     {"luckyThud", Kind::Effect, 0.1, 0.6},
     {"luckySnap", Kind::Effect, 0.03, 0.25},
 };
@@ -318,12 +319,11 @@ TEST(Synthesiser, TheGamesClipsAreWithinTheirLimits) {
     EXPECT_GE(pcm.LengthSeconds(), clip.minSec);
     EXPECT_LE(pcm.LengthSeconds(), clip.maxSec);
 
-    const bool music = clip.kind == Kind::Tune || (clip.kind == Kind::Loop && clip.minSec >= 30);
-    if (music) {
+    if (clip.kind == Kind::Music || clip.kind == Kind::Tune) {
       const double rms = RmsDb(pcm, 0, pcm.Frames());
       EXPECT_GT(rms, -25) << "music that is not too thin";
       EXPECT_LT(rms, -16) << "music that leaves room for the effects";
-      if (std::string_view(clip.name) == "bgmNormal") normalRmsDb = rms;
+      if (std::string_view(clip.name) == "bgmNormal") normalRmsDb = rms;  // listed first
       if (std::string_view(clip.name).starts_with("bgm")) {
         EXPECT_NEAR(rms, normalRmsDb, 1.5) << "a change of the board's piece keeps the loudness";
       }
@@ -333,7 +333,7 @@ TEST(Synthesiser, TheGamesClipsAreWithinTheirLimits) {
       EXPECT_LT(body, -8) << "an effect that is no wall of sound";
     }
 
-    if (clip.kind != Kind::Loop) {
+    if (clip.kind == Kind::Effect || clip.kind == Kind::Tune) {
       for (int c = 0; c < pcm.channels; ++c) {
         EXPECT_LE(std::abs(pcm.samples[c]), 2) << "starts without a click";
         EXPECT_LE(std::abs(pcm.samples[(pcm.Frames() - 1) * pcm.channels + c]), 1) << "ends without a click";

@@ -6,6 +6,8 @@
 
 namespace save {
 
-void RegisterQmlTypes() { qmlRegisterType<SaveLoadManager>("Kelmo", 1, 0, "SaveLoadManager"); }
+void RegisterQmlTypes() {
+  qmlRegisterType<SaveLoadManager>("Kelmo", 1, 0, "SaveLoadManager");
+}
 
 }  // namespace save

@@ -10,6 +10,8 @@ Item {
   KelmoLogManager { id: logManager; executionOrder: -200000 }
   SingletonManager {
     data: data
+    kelmoSpawner: hub
+    saveLoadManager: saveLoadManager
     sound: sound
     fontManager: fontManager
     vibration: vibration
@@ -27,11 +29,33 @@ Item {
     objectName: "sound"
     buttonClick: "buttonClick.wav"
     kelmoNew: "kelmoNew.wav"
+    wipeStain: "wipeStain.wav"
+    wipeStainFinish: "wipeStainFinish.wav"
     tadaA: "tadaA.wav"
+    tadaF: "tadaF.wav"
+    tadaG: "tadaG.wav"
     softTada: "softTada.wav"
     error: "error.wav"
     snap: "snap.wav"
-    normalBgms: ["bgmNormal.wav"]
+    rubberImpact: "rubberImpact.wav"
+    correctlyFinished: "correctlyFinished.wav"
+    correctlyFinishedMild: "correctlyFinishedMild.wav"
+    whacACatBgm: "whacACatGame.wav"
+    feverBgm: "feverTime.wav"
+    whooshAir: "whooshAir.wav"
+    jingleAchievement: "jingleAchievement.wav"
+    errorBuzzer: "errorBuzzer.wav"
+    gatherStoredMax: "gatherStoredMax.wav"
+    longTada: "longTada.wav"
+    dingaling: "dingaling.wav"
+    normalBgms: ["bgmNormal.wav", "bgmSummer.wav", "bgmWhacACat.wav", "bgmLucky.wav", "bgmFever.wav", "bgmLab.wav"]
+  }
+  SaveLoadManager { id: saveLoadManager }
+  KelmoSpawner {
+    id: hub
+    objectName: "kelmoSpawner"
+    saveLoadManager: saveLoadManager
+    spawnRect: board
   }
   MusicSelector { objectName: "musicSelector"; music: MusicSelector.Normal }
   Binding { target: Theme; property: "fontFamily"; value: fontManager.currentLanguageFont }

@@ -6,6 +6,7 @@
 #include "board/features/IKelmoLeaderboard.h"
 #include "board/hub/KelmoSpawner.h"
 #include "board/wallet/Saturating.h"
+#include "core/tables/Data.h"
 #include "core/text/LocalizedTextUtil.h"
 #include "core/util/ActionQueueContext.h"
 #include "engine/Log.h"
@@ -26,6 +27,8 @@ core::UInt128 BasePortion(int level) {
 // --- life of the board ---
 
 void KelmoSpawner::Start() {
+  // Without its tables the board cannot start; the data component has told the player why.
+  if (!core::Data::DataSet) return;
   if (ISaveLoadManager* manager = saveLoadManager.Get()) {
     manager->Load(*this);
   } else {
@@ -74,7 +77,8 @@ engine::Routine KelmoSpawner::OneSecondTicks() {
 // --- income ---
 
 void KelmoSpawner::UpdateKelmoRiceGatheringAmountPerSecList(std::span<core::UInt128> list) {
-  for (size_t i = 0; i < list.size(); ++i) list[i] = BasePortion(static_cast<int>(i) + 1);
+  for (size_t i = 0; i < list.size(); ++i)
+    list[i] = BasePortion(static_cast<int>(i) + 1);
 }
 
 void KelmoSpawner::UpdateBonusRiceGatheringAmountPerSec() {
@@ -82,8 +86,8 @@ void KelmoSpawner::UpdateBonusRiceGatheringAmountPerSec() {
   for (const auto& [level, count] : wallet.kelmoUpgradeCount) {
     const int l = level.ToInt();
     if (l < 1 || l > core::DataSet::KelmoDataCount) continue;
-    const core::UInt128 portion = (BasePortion(l + 1) - BasePortion(l)) * core::UInt128(static_cast<uint64_t>(
-                                                                                 std::max(0, count.ToInt()))) /
+    const core::UInt128 portion = (BasePortion(l + 1) - BasePortion(l)) *
+                                  core::UInt128(static_cast<uint64_t>(std::max(0, count.ToInt()))) /
                                   static_cast<uint64_t>(l);
     bonus = SaturatingAdd(bonus, portion);
   }
@@ -136,7 +140,8 @@ engine::Routine KelmoSpawner::UpdateRiceRateCoro() {
     if (const auto& boards = KelmoLeaderboard::Instance) {
       const int64_t millions = RiceGatheringAmountPerSecInMillionsClampedLong();
       if (millions > 0) boards->UpdateLeaderboard_RiceRateInMillions(millions);
-      const int64_t trillions = core::BigIntegerUtil::ToClampedLong(RiceGatheringAmountPerSec() / 1'000'000 / 1'000'000);
+      const int64_t trillions =
+          core::BigIntegerUtil::ToClampedLong(RiceGatheringAmountPerSec() / 1'000'000 / 1'000'000);
       if (trillions > 0) boards->UpdateLeaderboard_RiceRateInTrillions(trillions);
     }
   }

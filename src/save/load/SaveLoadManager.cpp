@@ -19,7 +19,9 @@ namespace save {
 
 namespace {
 
-int64_t StartingValue(const char* upgradeId) { return core::DataSet::GetShopProductIdInitialValue(upgradeId); }
+int64_t StartingValue(const char* upgradeId) {
+  return core::DataSet::GetShopProductIdInitialValue(upgradeId);
+}
 
 constexpr const char* kWelcomeTitle = "\\환영합니다!!!";
 constexpr const char* kWelcomeMessages[] = {
@@ -32,9 +34,13 @@ constexpr const char* kWelcomeMessages[] = {
 
 }  // namespace
 
-void SaveLoadManager::Load(board::IKelmoSpawner& spawner) { ProcessNewUser(spawner); }
+void SaveLoadManager::Load(board::IKelmoSpawner& spawner) {
+  ProcessNewUser(spawner);
+}
 
-bool SaveLoadManager::Save(board::IKelmoSpawner&) { return false; }
+bool SaveLoadManager::Save(board::IKelmoSpawner&) {
+  return false;
+}
 
 void SaveLoadManager::ProcessNewUser(board::IKelmoSpawner& spawner) {
   ResetData(spawner);
@@ -85,7 +91,9 @@ void SaveLoadManager::ResetData(board::IKelmoSpawner& spawner) {
   KelmoLogManager::Add(KelmoLogEntry::Type::GameReset, 0, 0);
 }
 
-int SaveLoadManager::NewUserPseudoId() { return core::KelmoRandom::Range(100'000'000, 1'000'000'000); }
+int SaveLoadManager::NewUserPseudoId() {
+  return core::KelmoRandom::Range(100'000'000, 1'000'000'000);
+}
 
 core::KelmoLanguageCode SaveLoadManager::LanguageOfSystem(core::SystemLanguage language) {
   switch (language) {
@@ -123,13 +131,15 @@ void SaveLoadManager::ShowFirstInstallWelcomePopup(board::IKelmoSpawner& spawner
         queue->ExecuteNext();
         return;
       }
-      std::weak_ptr<core::ActionQueueContext> next = queue;
-      dialog->Open(QString::fromStdString(core::LocalizedTextUtil::Localized(message)),
-                   [next] {
-                     if (platform::IPlatformConfirmPopup* open = shell::ConfirmPopup::Instance.Get()) open->Close();
-                     if (auto q = next.lock()) q->ExecuteNext();
-                   },
-                   title, platform::Header::Normal);
+      // The dialog's button keeps the queue alive until the player answers.
+      std::shared_ptr<core::ActionQueueContext> next = queue;
+      dialog->Open(
+          QString::fromStdString(core::LocalizedTextUtil::Localized(message)),
+          [next] {
+            if (platform::IPlatformConfirmPopup* open = shell::ConfirmPopup::Instance.Get()) open->Close();
+            next->ExecuteNext();
+          },
+          title, platform::Header::Normal);
     });
   }
 }

@@ -12,9 +12,13 @@ const QColor kBackground(0xf6, 0xe7, 0xc8);
 const QColor kCell(0xff, 0xf7, 0xe6);
 const QColor kInk(0x5a, 0x3a, 0x28);
 
+// Drawn inside its cell only, as the game's images clip what bleeds over a picture's edge.
 void Paint(QPainter& painter, const QByteArray& svg, const QRectF& target) {
   QSvgRenderer renderer(svg);
+  painter.save();
+  painter.setClipRect(target);
   renderer.render(&painter, target);
+  painter.restore();
 }
 
 void Label(QPainter& painter, const QRectF& box, const QString& text, int px = 12) {

@@ -58,7 +58,7 @@ double MinCoverage(Kind kind) {
     case Kind::Icon:
       return 0.12;
     case Kind::Background:
-      return 1.0;
+      return 0;  // its own rule: opaque everywhere
     case Kind::Floor:
       return 0.9;
     case Kind::FloorColumn:

@@ -45,6 +45,10 @@ QByteArray Root(QSize sizePx, QRect view) {
       .toUtf8();
 }
 
+// The square of each background the shop shows: the top, where the sky says the most (sun, moon, planet,
+// rainbow), or the lower half, where the ground and its props do.
+constexpr int kPreviewTop[kBackgroundCount] = {0, 420, 0, 420, 420, 420, 420, 0, 0, 420, 420, 200, 0, 420, 420, 420};
+
 QJsonObject Rect(int x, int y, int w, int h) {
   return {{"x", x}, {"y", y}, {"width", w}, {"height", h}};
 }
@@ -153,8 +157,7 @@ ArtPack ArtPack::Build(const QString& contentArt) {
                             kBackgroundTypes[i] + ") is missing");
       continue;
     }
-    // The shop shows the sky end of a background: its top square.
-    pack.files["icons/skin_" + bg->name + ".svg"] = Reframed(bg->text, preview, {0, 0, 540, 540});
+    pack.files["icons/skin_" + bg->name + ".svg"] = Reframed(bg->text, preview, {0, kPreviewTop[i], 540, 540});
   }
   for (int i = 0; i < kFloorCount; ++i) {
     const Picture* floor = pack.Find(Kind::Floor, FloorName(i));

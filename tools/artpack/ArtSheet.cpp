@@ -1,6 +1,7 @@
 #include "ArtSheet.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -75,9 +76,13 @@ int FloorForBackground(int background) {
 }
 
 QImage IconSheet(const ArtPack& pack) {
+  std::vector<Picture> previews;
+  for (const auto& [path, bytes] : pack.files)
+    if (path.startsWith("icons/skin_")) previews.push_back({QFileInfo(path).completeBaseName(), path, bytes});
   std::vector<const Picture*> icons;
   for (const Picture& p : pack.pictures)
     if (p.kind == Kind::Icon || p.kind == Kind::Ui) icons.push_back(&p);
+  for (const Picture& p : previews) icons.push_back(&p);
   constexpr int kColumns = 8, kCellW = 150, kCellH = 150;
   const int rows = int(icons.size() + kColumns - 1) / kColumns;
   QImage image = Sheet({kColumns * kCellW + 8, rows * kCellH + 8});

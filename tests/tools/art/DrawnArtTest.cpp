@@ -78,9 +78,24 @@ TEST(DrawnArt, TheIconsCodeAndScenesAskForExist) {
       // buttons, badges, line looks
       "button_shop", "button_book", "button_achievements", "button_settings", "button_screenshot", "button_luckyDraw",
       "button_tileGame", "button_gather", "badge_new", "badge_notice", "badge_owned", "badge_sale", "lock",
-      "line_locked", "line_stopped"};
+      "line_locked", "line_stopped",
+      // calendar rewards of the kinds no shop icon shows
+      "reward_lastLevelKelmo", "reward_lastLevelMinus1Kelmo", "reward_spawnLevelBuff", "reward_halfPriceTicket",
+      "reward_incomeDouble", "reward_luckyDrawFastforward", "reward_luckyDrawShake", "reward_orderGemDouble",
+      "reward_luckyDrawGemDouble", "reward_stashSlot", "reward_bonusFullUpgrade"};
   for (const QString& name : names)
     EXPECT_TRUE(HasIcon(name)) << name.toStdString();
+  // The scene templates' pictures: stains by wipe, puffs, loot, guides, machines, boxes, plates, lucky draw, splash.
+  const QStringList templates = {
+      "stain_0",          "stain_1",       "stain_2",           "stain_lucky_0",  "stain_lucky_1",
+      "stain_lucky_2",    "poof",          "poof_lightning",    "sparkle",        "loot_effect",
+      "guide_hand",       "guide_ring",    "guide_arrow",       "alert_ring",     "border_ring",
+      "merge_machine",    "loot_box_1",    "loot_box_1_open",   "loot_box_2",     "loot_box_2_open",
+      "order_plate",      "reward_plate",  "luckydraw_machine", "luckydraw_dial", "luckydraw_face_a",
+      "luckydraw_face_b", "casing_normal", "casing_special",    "balloon",        "ribbon",
+      "calendar_stamp",   "splash_0",      "splash_1"};
+  for (const QString& name : templates)
+    EXPECT_TRUE(Art().files.contains("ui/" + name + ".svg")) << name.toStdString();
   for (int i = 0; i < artpack::kBackgroundCount; ++i)
     EXPECT_TRUE(HasIcon("skin_" + artpack::BackgroundName(i)));
   for (int i = 0; i < artpack::kFloorCount; ++i)

@@ -82,7 +82,8 @@ QImage IconSheet(const ArtPack& pack) {
   std::vector<const Picture*> icons;
   for (const Picture& p : pack.pictures)
     if (p.kind == Kind::Icon || p.kind == Kind::Ui) icons.push_back(&p);
-  for (const Picture& p : previews) icons.push_back(&p);
+  for (const Picture& p : previews)
+    icons.push_back(&p);
   constexpr int kColumns = 8, kCellW = 150, kCellH = 150;
   const int rows = int(icons.size() + kColumns - 1) / kColumns;
   QImage image = Sheet({kColumns * kCellW + 8, rows * kCellH + 8});

@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 
 #include "app/registry/SingletonManager.h"
+#include "board/QmlTypes.h"
 #include "core/storage/KelmoApplication.h"
 #include "core/tables/Data.h"
 #include "core/text/FontManager.h"
@@ -12,10 +13,9 @@
 #include "engine/Game.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
-#include "board/QmlTypes.h"
 #include "online/QmlTypes.h"
-#include "save/QmlTypes.h"
 #include "platform/QmlTypes.h"
+#include "save/QmlTypes.h"
 #include "shell/QmlTypes.h"
 #include "ui/QmlTypes.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "core/text/TextReference.h"
 
@@ -364,6 +365,7 @@ CodeScan ScanFolder(const fs::path& folder) {
   CodeScan all;
   for (const auto& file : files) {
     std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
     std::stringstream text;
     text << in.rdbuf();
     const std::string source = text.str();

@@ -38,7 +38,8 @@ CodeScan ScanCpp(std::string_view source, const std::filesystem::path& file);
 // every `Sound { ... }` element's own bindings (objectName and audioFolder aside).
 CodeScan ScanQml(std::string_view source, const std::filesystem::path& file);
 
-// Every .cpp, .h, .qml and .js file below the folder, in path order.
+// Every .cpp, .h, .qml and .js file below the folder, in path order; throws std::runtime_error for a
+// file it cannot read.
 CodeScan ScanFolder(const std::filesystem::path& folder);
 
 }  // namespace contentc

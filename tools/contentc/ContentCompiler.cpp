@@ -734,6 +734,8 @@ CompiledContent CompileContent(const CompileOptions& options) {
 
   CodeScan code;
   for (const auto& folder : options.codeFolders) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) throw ContentError(folder, "", "is not a folder");
     CodeScan one = ScanFolder(folder);
     code.references.insert(code.references.end(), one.references.begin(), one.references.end());
     code.clips.insert(code.clips.end(), one.clips.begin(), one.clips.end());

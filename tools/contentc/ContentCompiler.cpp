@@ -255,6 +255,8 @@ void CheckStrings(const Strings& strings, Diagnostics& diagnostics) {
     const StringRow& row = strings.rows.at(key);
     auto fail = [&](const std::string& reason) { diagnostics.Error(row.place, "key '" + key + "': " + reason); };
     if (const auto problem = KeyProblem(key)) fail(*problem);
+    // Code writes a line break inside a reference as backslash and n, so the key must too.
+    if (key.find('\n') != std::string::npos) fail("write the key's line break as backslash-n (\"\\\\n\" in JSON)");
 
     size_t variants = row.texts[0].size();
     bool sameCount = true;

@@ -143,6 +143,11 @@ TEST_F(ContentChecksTest, EveryTextHasFiveLanguagesThatAgree) {
          s.strings.push_back(Texts(key, key, key, key, key, key));
        },
        "row 5", "key '<color=#ff0000>경고</color>': the key has a '#' inside it"},
+      {"a line break in a key",
+       [](Sources& s) {
+         s.strings.push_back(Texts("첫 줄\n둘째 줄", "첫 줄\n둘째 줄", "一行", "一行", "一行", "Line"));
+       },
+       "row 5", "key '첫 줄\n둘째 줄': write the key's line break as backslash-n"},
       {"a Korean text that lost the key's argument", [](Sources& s) { s.strings[2]["ko"] = "받기"; }, "row 3",
        "the ko text lacks {0}, which the key has"},
   });

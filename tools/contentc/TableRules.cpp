@@ -212,8 +212,9 @@ void CheckDailyRewards(const core::DataSet& set, const TableReport& report, cons
   for (size_t r = 0; r < rows.size(); ++r) {
     const std::string reference = rows[r].notificationDesc.ToString();
     const auto arguments = argumentsOf(reference);
-    if (arguments && *arguments != std::set<int>{0}) {
-      report.Row(r, "notificationDesc '" + reference + "' must show the amount as {0} and take nothing else");
+    // The notification fills {0} with the amount; a text may leave it out, but may take nothing else.
+    if (arguments && !arguments->empty() && *arguments != std::set<int>{0}) {
+      report.Row(r, "notificationDesc '" + reference + "' may take only the amount, as {0}");
     }
   }
 }

@@ -322,9 +322,13 @@ TEST_F(ContentChecksTest, TableRowsKeepTheGamesRules) {
          s.items["OrderData"][0]["level"] = {0, -3};
        },
        items + "OrderData', row 1", "asks for no level above 0"},
-      {"a daily text without the amount",
-       [](Sources& s) { s.items["DailyRewardData"][0]["notificationDesc"] = "\\확인"; },
-       items + "DailyRewardData', row 1", "notificationDesc '\\확인' must show the amount as {0}"},
+      {"a daily text that takes more than the amount",
+       [](Sources& s) {
+         s.strings.push_back(
+             Texts("선물 {0} {1}", "선물 {0} {1}", "ギフト {0} {1}", "礼物 {0} {1}", "禮物 {0} {1}", "Gift {0} {1}"));
+         s.items["DailyRewardData"][0]["notificationDesc"] = "\\선물 {0} {1}";
+       },
+       items + "DailyRewardData', row 1", "may take only the amount, as {0}"},
       {"a picture split in two",
        [](Sources& s) {
          s.items["BigPictureData"]["rows"].push_back({{"id", "a"}});

@@ -38,7 +38,7 @@ TEST_F(JourneyTest, SplashShowsItsProgressThenTheBoardComesUp) {
 
   EXPECT_TRUE(splashTitleSeen);
   EXPECT_GT(shownProgress, 0) << "the splash's progress bar was never seen filling";
-  EXPECT_TRUE(driver.IsShown("board"));
+  EXPECT_TRUE(driver.IsShown("Near BG Image"));
   driver.Advance(1);
   EXPECT_FALSE(driver.IsShown("splashProgressBar")) << "the splash is gone once the board is up";
   EXPECT_TRUE(kelmo::test::LoggedProblems().isEmpty());

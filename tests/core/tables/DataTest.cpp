@@ -292,7 +292,8 @@ TEST(ShippedContent, LoadsAndNamesEveryLevel) {
       EXPECT_TRUE((*table)->contains(QelString(key))) << key;
     }
   }
-  EXPECT_EQ(set.StrEnData->at(QelString("$켈모 7 이름$")).str->at(0).ToString(), "Level 7 Kelmo");
+  // Level 1 carries the one item name the game fixes.
+  EXPECT_EQ(set.StrKoData->at(QelString("$켈모 1 이름$")).str->at(0).ToString(), "밥풀뭉치");
   EXPECT_EQ(set.StrJaData->at(QelString("켈모나라를 종료하시겠습니까?")).str->at(0).ToString(),
             "ケルモの国を終了しますか？");
   EXPECT_EQ(core::DataSet::GetShopProductIdInitialValue("maxSpawnCount"), 3);

@@ -420,7 +420,10 @@ void CheckRules(const core::DataSet& set, const std::map<std::string, TableSourc
         fail(upgrade.tableName, r,
              "oldValue " + std::to_string(oldValue) + " is used already by row " + std::to_string(it->second + 1));
       }
-      if (r + 1 < table->size() && (*table)[r].newValue.ToLong() != (*table)[r + 1].oldValue.ToLong()) {
+      // Legend recipes are no chain: the shop offers the row of each legend number, and newValue names
+      // the legend it sells.
+      if (std::string_view(upgrade.id) != "legendKelmo" && r + 1 < table->size() &&
+          (*table)[r].newValue.ToLong() != (*table)[r + 1].oldValue.ToLong()) {
         fail(upgrade.tableName, r,
              "newValue " + std::to_string((*table)[r].newValue.ToLong()) + " is not the next row's oldValue " +
                  std::to_string((*table)[r + 1].oldValue.ToLong()));

@@ -115,32 +115,26 @@ class Game {
     }
     report_.endSec = t_;
     NoteWait();
-    {
-      std::ostringstream st;
-      st << "capacity " << capacity_ << " items " << total_ << " machines " << machines_ << " period "
-         << machinePeriodMs_ << " gather " << machineGather_ << " stack " << machineStack_ << " fast " << fastGather_
-         << " fastOnly " << fastOnly_ << " cooldown " << mergeCooldownMs_ << " speed " << moveSpeed_ << "\n";
-      for (const Line& l : lines_)
-        st << "line stock " << l.stock << "/" << l.maxStock << " refill " << l.refillUsec << " atOnce " << l.atOnce
-           << " level " << l.level << "\n";
-      for (int level = 1; level <= lastLevel_; ++level)
-        if (count_[level]) st << level << ":" << count_[level] << " ";
-      st << "\nrice " << rice_ << " gems " << gems_ << " stain " << stainWipeGem_ << "/" << stainFinishGem_ << " gift "
-         << freeGiftGem_ << " box " << boxReward_ << "/" << boxPeriodMs_ << "\n";
-      for (int level = 10; level <= lastLevel_; level += 10) {
-        const int a = level - 10 < 1 ? 1 : level - 10;
-        st << "levels " << a << "-" << level << ": " << (report_.levelSec[level] - report_.levelSec[a]) / 3600
-           << " h, gems/h "
-           << (report_.gemsAtLevel[level] - report_.gemsAtLevel[a]) /
-                  std::max(1.0, report_.levelSec[level] - report_.levelSec[a]) * 3600
-           << " income 2^" << std::log2(std::max(1.0, report_.incomeAtLevel[level])) << "\n";
-      }
-      report_.finalState = st.str();
-    }
+    report_.finalState = DescribeState();
     return report_;
   }
 
  private:
+  std::string DescribeState() const {
+    std::ostringstream st;
+    st << "capacity " << capacity_ << " items " << total_ << " machines " << machines_ << " period " << machinePeriodMs_
+       << " gather " << machineGather_ << " stack " << machineStack_ << " fast " << fastGather_ << " fastOnly "
+       << fastOnly_ << " cooldown " << mergeCooldownMs_ << " speed " << moveSpeed_ << "\n";
+    for (const Line& l : lines_)
+      st << "line stock " << l.stock << "/" << l.maxStock << " refill " << l.refillUsec << " atOnce " << l.atOnce
+         << " level " << l.level << "\n";
+    for (int level = 1; level <= lastLevel_; ++level)
+      if (count_[level]) st << level << ":" << count_[level] << " ";
+    st << "\nrice " << rice_ << " gems " << gems_ << " stain " << stainWipeGem_ << "/" << stainFinishGem_ << " gift "
+       << freeGiftGem_ << " box " << boxReward_ << "/" << boxPeriodMs_ << "\n";
+    return st.str();
+  }
+
   int64_t Start(const char* id) const { return tables_.Upgrade(id).Start(); }
 
   // --- the world between the player's actions ---------------------------------------------------
@@ -639,6 +633,17 @@ std::string DescribePacing(const PacingReport& r) {
         << at(r.LevelSec(level)) << "\n";
   for (int line = 2; line <= kLines; ++line)
     out << "line " << line << (line < 10 ? "           " : "          ") << at(r.LineSec(line)) << "\n";
+  for (int level = 10; level <= kTopLevel; level += 10) {
+    const int from = level == 10 ? 1 : level - 10;
+    const int to = std::min(level, kTopLevel);
+    if (r.LevelSec(to) < 0) break;
+    const double hours = (r.LevelSec(to) - r.LevelSec(from)) / 3600;
+    const double gems = r.gemsAtLevel[static_cast<size_t>(to)] - r.gemsAtLevel[static_cast<size_t>(from)];
+    char text[120];
+    std::snprintf(text, sizeof text, "levels %3d-%-3d   %6.1f h, %8.0f gems an hour\n", from, to, hours,
+                  hours > 0 ? gems / hours : 0);
+    out << text;
+  }
   out << "longest wait     " << at(r.longestWaitSec) << " (ending at " << at(r.longestWaitEndSec) << ")\n";
   out << "purchases        " << r.purchases << " (" << r.ricePurchases << " for rice, " << r.gemPurchases
       << " for gems)\n";

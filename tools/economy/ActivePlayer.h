@@ -9,8 +9,9 @@
 namespace economy {
 
 // How the simulated player spends their hands: what one action takes and how often stains come.
-// The player always does the most useful thing first: buy, collect a full share, claim a gift or a
-// loot box, wipe a stain, merge a pair, and otherwise waits.
+// The player always does the most useful thing first: buy, make a new level, wipe a stain, collect a
+// full share (with one merge between two taps), claim a gift or a loot box, merge the highest pair,
+// and otherwise waits.
 struct PlayerHabits {
   double tapSec = 0.3;               // one tap on the production-line buttons
   double mergeSec = 0.7;             // dragging one item onto its twin

@@ -120,7 +120,10 @@ void CheckUpgrades(const core::DataSet& set, const TablePlaces& places, Diagnost
       if (auto [it, added] = seen.emplace(oldValue, r); !added) {
         report.Row(r, "oldValue " + N(oldValue) + " is used already by row " + N(it->second + 1));
       }
-      if (r + 1 < rows.size() && rows[r].newValue.ToLong() != rows[r + 1].oldValue.ToLong()) {
+      // Legend recipes are no chain: the shop offers the row of each legend number, and newValue names
+      // the legend it sells.
+      const bool chained = std::string_view(upgrade.id) != "legendKelmo";
+      if (chained && r + 1 < rows.size() && rows[r].newValue.ToLong() != rows[r + 1].oldValue.ToLong()) {
         report.Row(r, "newValue " + N(rows[r].newValue.ToLong()) + " is not the next row's oldValue " +
                           N(rows[r + 1].oldValue.ToLong()));
       }

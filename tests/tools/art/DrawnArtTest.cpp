@@ -41,7 +41,8 @@ TEST(DrawnArt, EveryPictureIsCleanAndEverySkinIsDrawn) {
 // Every icon a game table names is drawn: the upgrade and shop tables name theirs as "Sprites/Icons/<name>".
 TEST(DrawnArt, EveryIconTheTablesNameExists) {
   const QDir tables(KELMO_CONTENT_DIR "/tables");
-  static const QRegularExpression iconPath(R"(Sprites/Icons/([A-Za-z0-9_]+))");
+  // Names made from a row's number ("skin_floor_{n:D2}") are checked by the content compiler after expansion.
+  static const QRegularExpression iconPath(R"(Sprites/Icons/([A-Za-z0-9_]++)(?!\{))");
   int named = 0;
   for (const QFileInfo& info : tables.entryInfoList({"*.json"}, QDir::Files)) {
     QFile file(info.filePath());

@@ -69,7 +69,8 @@ Item {
     Image {
       id: ghost
       anchors.centerIn: parent
-      width: view.size * 0.64
+      anchors.verticalCenterOffset: -view.size * 0.05
+      width: view.size * 0.84
       height: width
       source: line.spawnKelmoImage
       sourceSize.width: width * 2
@@ -199,6 +200,7 @@ Item {
     border.width: 2
     visible: !line.locked
     Text {
+      objectName: "Gather Refill Time Text"
       anchors.fill: parent
       anchors.margins: 2
       text: line.gatherRefillTimeText
@@ -234,6 +236,7 @@ Item {
       visible: line.gatherStored > 0
     }
     Text {
+      objectName: "Gather Stored Text"
       anchors.fill: parent
       anchors.leftMargin: 6
       anchors.rightMargin: 6

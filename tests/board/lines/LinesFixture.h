@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,14 +36,20 @@ inline core::ShopProductData Step(const char* productId, int64_t oldValue, int64
   return row;
 }
 
-// The smallest tables the loader takes, with the line upgrades above and item names "Kelmo <level>".
-inline std::shared_ptr<core::DataSet> LinesTables() {
+// The smallest tables the loader takes, with the line upgrades above and item names "Kelmo <level>";
+// with pictures, the items have the game's own.
+inline std::shared_ptr<core::DataSet> LinesTables(bool withPictures = false) {
   auto set = std::make_shared<core::DataSet>();
   set->KelmoData.emplace();
   for (int level = 1; level <= core::DataSet::KelmoDataCount; ++level) {
     core::KelmoData row;
     row.id = level;
     row.name = "Kelmo " + std::to_string(level);
+    if (withPictures) {
+      char sprite[32];
+      std::snprintf(sprite, sizeof sprite, "Sprites/kelm/kelm_00_%03d", level - 1);
+      row.sprite = sprite;
+    }
     set->KelmoData->push_back(row);
   }
   set->LegendKelmoData.emplace();
@@ -64,9 +71,9 @@ inline std::shared_ptr<core::DataSet> LinesTables() {
 
 // The test tables, published for one test.
 struct TablesScope {
-  TablesScope() {
+  explicit TablesScope(bool withPictures = false) {
     core::Data::ResetSharedDataSetForTests();
-    core::Data::AssignDataSet(LinesTables());
+    core::Data::AssignDataSet(LinesTables(withPictures));
   }
   ~TablesScope() { core::Data::ResetSharedDataSetForTests(); }
 };

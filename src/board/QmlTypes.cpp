@@ -3,8 +3,10 @@
 #include <QQmlEngine>
 
 #include "board/hub/KelmoSpawner.h"
+#include "board/lines/CustomSpawnAtOnceButton.h"
 #include "board/lines/GatherButton.h"
 #include "board/lines/GatherButtonGroup.h"
+#include "board/lines/GatherButtonPowerDownToggle.h"
 
 namespace board {
 
@@ -12,6 +14,8 @@ void RegisterQmlTypes() {
   qmlRegisterType<KelmoSpawner>("Kelmo", 1, 0, "KelmoSpawner");
   qmlRegisterType<GatherButton>("Kelmo", 1, 0, "GatherButton");
   qmlRegisterType<GatherButtonGroup>("Kelmo", 1, 0, "GatherButtonGroup");
+  qmlRegisterType<GatherButtonPowerDownToggle>("Kelmo", 1, 0, "GatherButtonPowerDownToggle");
+  qmlRegisterType<CustomSpawnAtOnceButton>("Kelmo", 1, 0, "CustomSpawnAtOnceButton");
   qmlRegisterType(QUrl("qrc:/kelmo/gather/GatherButtons.qml"), "Kelmo", 1, 0, "GatherButtons");
 }
 

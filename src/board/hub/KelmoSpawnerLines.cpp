@@ -234,7 +234,8 @@ std::optional<shell::Sprite> KelmoSpawner::GetWholeKelmoImage(int level) {
   }
   const auto& tables = core::Data::DataSet;
   if (!tables || !tables->KelmoData || tables->KelmoData->size() < static_cast<size_t>(level)) return std::nullopt;
-  // Costumes replace the picture once the book's costumes are on the board.
+  // A level whose costume the player has switched on will show the costume's picture; costumes come
+  // with the book.
   return shell::Atlas::Load(QString::fromStdString(tables->GetKelmoData(level)->sprite.ToString()));
 }
 

@@ -183,7 +183,7 @@ void KelmoSpawner::CheckNewLevelKelmo(int level, bool created) {
     SetLastKelmoLevel(level);
     if (!created) return;
     OpenNewKelmoPopup(level, true, 0, nullptr, nullptr, nullptr);
-    // The book's costume badge joins here once costumes are on the board.
+    // The book's 'new' badge for a level with a costume comes with the book's costumes.
     if (const auto gathered = AchievementGathered()) gathered->SetMaxKelmoLevel(core::UInt128(level));
     UnlockPlatformAchievement("maxKelmoLevel", level);
     shell::Sound::PlayTadaF();

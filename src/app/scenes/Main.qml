@@ -59,6 +59,9 @@ Item {
     spawnCapacityScaler: capacityScaler
     riceScaler: riceScaler
     gemScaler: gemScaler
+    gatherButtonSingleCoreGroup: gatherButtons.singleCoreGroup
+    gatherButtonTripleCoreGroup: gatherButtons.tripleCoreGroup
+    gatherButtonDecaCoreGroup: gatherButtons.decaCoreGroup
   }
   MusicSelector { objectName: "musicSelector"; music: MusicSelector.Normal }
   Binding { target: Theme; property: "fontFamily"; value: fontManager.currentLanguageFont }
@@ -148,22 +151,24 @@ Item {
       id: board
       objectName: "Near BG Image"
       x: 20; y: 170
-      width: 500; height: 640
+      width: 500
+      height: gatherButtons.y - y - 8
 
       Image {
         anchors.fill: parent
         source: Atlas.artUrl("floors/floor_00.svg")
         sourceSize: Qt.size(500, 640)
+        fillMode: Image.Stretch
       }
       Image {
         objectName: "Column Image (1)"
-        x: 106; y: 10; width: 96; height: 610
+        x: 106; y: 10; width: 96; height: board.height - 30
         source: Atlas.artUrl("floors/floor_00_column.svg")
         sourceSize: Qt.size(96, 610)
       }
       Image {
         objectName: "Column Image (2)"
-        x: 298; y: 10; width: 96; height: 610
+        x: 298; y: 10; width: 96; height: board.height - 30
         source: Atlas.artUrl("floors/floor_00_column.svg")
         sourceSize: Qt.size(96, 610)
       }
@@ -200,12 +205,13 @@ Item {
       }
     }
 
-    // Room for the production lines' buttons below the board.
-    Item {
-      id: gatherArea
+    // The production lines' buttons below the board.
+    GatherButtons {
+      id: gatherButtons
       objectName: "gatherArea"
-      x: 20; y: 815
-      width: 500; height: 140
+      anchors.horizontalCenter: parent.horizontalCenter
+      anchors.bottom: parent.bottom
+      anchors.bottomMargin: 8
     }
   }
 

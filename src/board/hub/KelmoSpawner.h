@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include <QPointer>
@@ -21,9 +22,12 @@
 #include "board/hub/HubTimers.h"
 #include "board/hub/HubWallet.h"
 #include "board/hub/InterfaceRef.h"
+#include "board/lines/GatherButtonGroup.h"
 #include "core/masked/Masked.h"
 #include "engine/Component.h"
 #include "engine/Published.h"
+#include "engine/Routine.h"
+#include "shell/atlas/SpriteAtlas.h"
 #include "shell/behaviours/OutlineBlinker.h"
 #include "shell/behaviours/ScaleToOne.h"
 
@@ -64,6 +68,13 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   Q_PROPERTY(QObject* orderPlateRect READ OrderPlateRectObject WRITE SetOrderPlateRectObject)
   Q_PROPERTY(QObject* networkTime READ NetworkTimeObject WRITE SetNetworkTimeObject)
   Q_PROPERTY(QObject* saveLoadManager READ SaveLoadManagerObject WRITE SetSaveLoadManagerObject)
+  // The three layouts of production-line buttons.
+  Q_PROPERTY(board::GatherButtonGroup* gatherButtonSingleCoreGroup READ GatherButtonSingleCoreGroup WRITE
+                 SetGatherButtonSingleCoreGroup)
+  Q_PROPERTY(board::GatherButtonGroup* gatherButtonTripleCoreGroup READ GatherButtonTripleCoreGroup WRITE
+                 SetGatherButtonTripleCoreGroup)
+  Q_PROPERTY(board::GatherButtonGroup* gatherButtonDecaCoreGroup READ GatherButtonDecaCoreGroup WRITE
+                 SetGatherButtonDecaCoreGroup)
   // Board-wide switches of the items, set in the scene.
   Q_PROPERTY(bool disableUpdateTalk MEMBER disableUpdateTalk)
   Q_PROPERTY(bool disableUpdateGatherRice MEMBER disableUpdateGatherRice)
@@ -309,6 +320,15 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   void UpdateAllGatherRefillUsec(int64_t usec) override;
   void SetCoreCount(int coreCount) override;
   void ProcessFirstTimeCoreIndex(int64_t maxGatherStoredNewValue, int coreIndex) override;
+  // The whole picture of an item level; a level outside 1..121 is logged and clamped. None without
+  // the tables or the picture.
+  static std::optional<shell::Sprite> GetWholeKelmoImage(int level);
+  board::GatherButtonGroup* GatherButtonSingleCoreGroup() const { return lines.gatherButtonSingleCoreGroup; }
+  void SetGatherButtonSingleCoreGroup(board::GatherButtonGroup* group) { lines.gatherButtonSingleCoreGroup = group; }
+  board::GatherButtonGroup* GatherButtonTripleCoreGroup() const { return lines.gatherButtonTripleCoreGroup; }
+  void SetGatherButtonTripleCoreGroup(board::GatherButtonGroup* group) { lines.gatherButtonTripleCoreGroup = group; }
+  board::GatherButtonGroup* GatherButtonDecaCoreGroup() const { return lines.gatherButtonDecaCoreGroup; }
+  void SetGatherButtonDecaCoreGroup(board::GatherButtonGroup* group) { lines.gatherButtonDecaCoreGroup = group; }
 
   // --- spawn plans, spawning, capacity and merge switches (KelmoSpawnerSpawning.cpp) ---
   void CollectSpawnNewKelmo(GatherButton* gatherButton, bool silent, KelmoSpawnPlanSpan spawnPlanList) override;
@@ -429,6 +449,22 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   void SetNetworkTimeObject(QObject* o) { networkTime.Set(o, "networkTime"); }
   QObject* SaveLoadManagerObject() const { return saveLoadManager.Object(); }
   void SetSaveLoadManagerObject(QObject* o) { saveLoadManager.Set(o, "saveLoadManager"); }
+
+  // --- production lines (KelmoSpawnerLines.cpp) ---
+  void ProcessFirstTimeDualCore(int64_t maxGatherStoredNewValue);
+  void ProcessFirstTimeTripleCore(int64_t maxGatherStoredNewValue);
+  void ProcessFirstTimeQuadCore(int64_t maxGatherStoredNewValue);
+  void ShowGatherButtonTripleCoreGroup();
+  void ShowGatherButtonDecaCoreGroup();
+  void ShowGatherButtonActivateCore(int coreIndex);
+
+  // --- a tap's plan (KelmoSpawnerSpawning.cpp) ---
+  void CollectSpawnNormally(int64_t spawnNewCount, GatherButton* gatherButton, KelmoSpawnPlanSpan spawnPlanList);
+  void CollectSpawnWithFastAutoMerger(int64_t spawnNewCount, GatherButton* gatherButton,
+                                      KelmoSpawnPlanSpan spawnPlanList);
+  void AdjustLevelBucketsToRemoveLowLevelKelmo(KelmoSpawnPlanSpan levelBuckets);
+  // Waits 3 s, then points at the capacity upgrade or at merging.
+  engine::Routine ShowMergeGuideAfterDelay();
 };
 
 }  // namespace board

@@ -32,7 +32,7 @@ void KelmoSpawner::Start() {
   if (ISaveLoadManager* manager = saveLoadManager.Get()) {
     manager->Load(*this);
   } else {
-    engine::Log::Error(QStringLiteral("KelmoSpawner: the scene has no save manager; the board starts empty"));
+    engine::Log::Info(QStringLiteral("KelmoSpawner: the scene has no save manager; the board keeps its own values"));
   }
   UpdateSpawnCountText();
   UpdateKelmoRiceGatheringAmountPerSecList(wallet.kelmoRiceGatheringListByLevel);

@@ -2,6 +2,18 @@
 // per-level merge switches.
 #include "board/hub/KelmoSpawner.h"
 
+#include <algorithm>
+
+#include "board/achievements/AchievementRecord5.h"
+#include "board/features/IAutoMerger.h"
+#include "board/lines/SpawnPlanRules.h"
+#include "core/tables/Data.h"
+#include "core/text/LocalizedTextUtil.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "shell/message/ShortMessage.h"
+#include "shell/sound/Sound.h"
+
 namespace board {
 
 namespace {
@@ -9,15 +21,185 @@ namespace {
 bool HasMergeFlag(int level) {
   return level >= 1 && level <= core::DataSet::KelmoDataCount;
 }
+
+// Texts of the tap.
+constexpr const char* kGatheringRiceText = "\\밥풀을 모으는 중입니다!";
+constexpr const char* kGatheringLevelText = "\\{0}을 모으는 중입니다!";
+constexpr const char* kNoReadyAutoMergerText = "\\작동 준비된 자동 합치기 기계가 없습니다.";
+constexpr const char* kBoardFullText = "\\켈모 최대 수량을 초과했습니다!";
+// Below this highest level the board-full toast is followed by a guide.
+constexpr int kMergeGuideBelowLevel = 10;
+constexpr double kMergeGuideDelaySec = 3;
+
+void ShowToast(const std::string& text, bool isWarning) {
+  if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get()) {
+    toast->Show(QString::fromStdString(text), isWarning);
+  }
+}
+
+// The localised name of a normal level; empty without the tables.
+std::string LevelName(int level) {
+  const auto& tables = core::Data::DataSet;
+  if (!tables || !tables->KelmoData || level < 1 || tables->KelmoData->size() < static_cast<size_t>(level)) return {};
+  return core::LocalizedTextUtil::Localized(tables->GetKelmoData(level)->name);
+}
 }  // namespace
+
+// --- a tap: each line's share of the plan, then the plan ---
+
+void KelmoSpawner::CollectSpawnNewKelmo(GatherButton* gatherButton, bool silent, KelmoSpawnPlanSpan spawnPlanList) {
+  if (!gatherButton) return;
+  if (spawnPlanList.empty()) {
+    engine::Log::Error(QStringLiteral("levelBuckets is null. Cannot spawn new kelmo!"));
+    return;
+  }
+  CloseAllBigPopups();
+  const int level = gatherButton->SpawnKelmoLevel();
+  if (gatherButton->GatherStored() <= 0) {
+    if (!silent) {
+      ShowToast(level == 1 ? core::LocalizedTextUtil::Localized(kGatheringRiceText)
+                           : core::LocalizedTextUtil::Localized(kGatheringLevelText, {LevelName(level)}),
+                false);
+    }
+    return;
+  }
+  if (!CanSpawnKelmo(false)) {
+    if (!silent) ShowCannotSpawnKelmoByCapacityWarning(true);
+    return;
+  }
+  // Each line is bounded by the free capacity on its own; the batch then spawns at most that.
+  const int64_t count =
+      std::min({MaxSpawnCount() - SpawnCount(), GetEffectiveSpawnAtOnceCount(gatherButton->CoreIndex()),
+                gatherButton->GatherStored()});
+
+  ISpecialFeaturesGroup* bar = SpecialFeatureGroup();
+  if (!bar || bar->FastAutoMergerGatherCount() < 2) {
+    CollectSpawnNormally(count, gatherButton, spawnPlanList);
+    return;
+  }
+  for (IAutoMerger* machine : bar->AutoMergerList()) {
+    if (!machine || !machine->IsReadyToExecuteMerger()) continue;
+    machine->PlayFlashEyelights();
+    machine->DecreaseStack();
+    machine->RefillCooltime();
+    CollectSpawnWithFastAutoMerger(count, gatherButton, spawnPlanList);
+    return;
+  }
+  if (!FastAutoMergerOnlyMode()) {
+    CollectSpawnNormally(count, gatherButton, spawnPlanList);
+  } else if (!silent) {
+    ShowToast(core::LocalizedTextUtil::Localized(kNoReadyAutoMergerText), true);
+  }
+}
+
+void KelmoSpawner::CollectSpawnNormally(int64_t spawnNewCount, GatherButton* gatherButton,
+                                        KelmoSpawnPlanSpan spawnPlanList) {
+  const int64_t count = std::min(spawnNewCount, spawnInstanceLimitPerFrame);
+  const auto index = static_cast<size_t>(gatherButton->SpawnKelmoLevel() - 1);
+  if (index >= spawnPlanList.size()) return;
+  spawnPlanList[index].Count += count;
+  gatherButton->SetGatherStored(gatherButton->GatherStored() - count);
+  if (count != spawnNewCount) {
+    engine::Log::Warning(QStringLiteral("Normal spawn count capped from %1 to %2.").arg(spawnNewCount).arg(count));
+    // A player who taps for more than a line gives at once is switched to taps through the fast
+    // automatic merge machines only, where such counts are merged down into a few items.
+    SetFastAutoMergerOnlyMode(true);
+  }
+}
+
+void KelmoSpawner::CollectSpawnWithFastAutoMerger(int64_t spawnNewCount, GatherButton* gatherButton,
+                                                  KelmoSpawnPlanSpan spawnPlanList) {
+  KelmoSpawnPlan buckets{};
+  const int level = gatherButton->SpawnKelmoLevel();
+  ISpecialFeaturesGroup* bar = SpecialFeatureGroup();
+  const int64_t gatherCount = bar ? bar->FastAutoMergerGatherCount() : 0;
+  CalculateFastAutoMerge(level, spawnNewCount, gatherCount, buckets);
+  const int64_t consumed = CapFastAutoMergeBuckets(
+      buckets, level, spawnInstanceLimitPerFrame,
+      [](int bucketLevel, int64_t before, int64_t after) {
+        engine::Log::Warning(
+            QStringLiteral("Level %1 kelmo spawn count %2 --> %3").arg(bucketLevel).arg(before).arg(after));
+      },
+      [level](int index) {
+        engine::Log::Error(QStringLiteral("Level buckets logic error! levelBuckets[%1] != 0 when SpawnKelmoLevel is %2")
+                               .arg(index)
+                               .arg(level));
+      });
+  if (LowLevelKelmoRemoval()) AdjustLevelBucketsToRemoveLowLevelKelmo(buckets);
+  gatherButton->SetGatherStored(gatherButton->GatherStored() - consumed);
+  if (consumed != spawnNewCount) {
+    engine::Log::Warning(
+        QStringLiteral("Fast auto merge spawn count capped from %1 to %2.").arg(spawnNewCount).arg(consumed));
+  }
+  // Every entry is marked, so that what the other lines of the tap add spawns fast-merged too.
+  const size_t count = std::min(spawnPlanList.size(), buckets.size());
+  for (size_t index = 0; index < count; ++index) {
+    spawnPlanList[index].Count += buckets[index].Count;
+    spawnPlanList[index].FastAutoMerger = true;
+  }
+}
+
+void KelmoSpawner::AdjustLevelBucketsToRemoveLowLevelKelmo(KelmoSpawnPlanSpan levelBuckets) {
+  board::AdjustLevelBucketsToRemoveLowLevelKelmo(
+      levelBuckets, [this](int level) { return static_cast<int64_t>(GetKelmoListByLevel(level).Count()); },
+      [this](int level) { return GetSkipAutoMerger(level) || GetSkipManualMerge(level); });
+}
+
+bool KelmoSpawner::SpawnNewKelmoBatch(KelmoSpawnPlanSpan spawnPlanList) {
+  int highestLevel = 0;
+  const int spawned = SpawnPlanHighestFirst(spawnPlanList, CanSpawnKelmoCount(),
+                                            [this, &highestLevel](int level, KelmoSpawnType type, int k, int total) {
+                                              highestLevel = std::max(highestLevel, level);
+                                              SpawnKelmo(level, type, k, total, false);
+                                            });
+  // A batch checks for a new level at its last member, which is its lowest; a pre-merged tap may also
+  // bring a new higher level, which must not go unannounced.
+  if (spawned > 0) CheckNewLevelKelmo(highestLevel, true);
+  return spawned > 0;
+}
+
+// --- the board-full warning and the guide after it ---
+
+void KelmoSpawner::ShowCannotSpawnKelmoByCapacityWarning(bool isWarning) {
+  ShowToast(core::LocalizedTextUtil::Localized(kBoardFullText), isWarning);
+  if (LastKelmoLevel() < kMergeGuideBelowLevel) StartRoutine(ShowMergeGuideAfterDelay());
+}
+
+engine::Routine KelmoSpawner::ShowMergeGuideAfterDelay() {
+  co_await engine::Seconds(kMergeGuideDelaySec);
+  // A capacity below the number of levels reached leaves no room to climb by merging: upgrade it.
+  if (MaxSpawnCount() < LastKelmoLevel() + 1) {
+    SetGuides(true, KelmoMergeGuideEnabled());
+  } else {
+    SetGuides(MaxSpawnCountGuideArrowEnabled(), true);
+  }
+}
+
+// --- the first appearance of a level ---
+
+void KelmoSpawner::CheckNewLevelKelmo(int level, bool created) {
+  if (level > 0) {
+    if (level <= LastKelmoLevel()) return;
+    SetLastKelmoLevel(level);
+    if (!created) return;
+    OpenNewKelmoPopup(level, true, 0, nullptr, nullptr, nullptr);
+    // The book's 'new' badge for a level with a costume comes with the book's costumes.
+    if (const auto gathered = AchievementGathered()) gathered->SetMaxKelmoLevel(core::UInt128(level));
+    UnlockPlatformAchievement("maxKelmoLevel", level);
+    shell::Sound::PlayTadaF();
+    return;
+  }
+  if (level == 0) return;
+  // A legendary item seen for the first time.
+  if (!AtLeastOnceSpawnedLegendKelmoSet().insert(core::QelInt(level)).second) return;
+  if (!created) return;
+  OpenNewKelmoPopup(level, true, 0, nullptr, nullptr, nullptr);
+  shell::Sound::PlayLongTada();
+}
 
 // Items come from the item pool, which puts them on the board with their puffs, sounds and counts. A
 // board without the pool spawns nothing: a plan spawns no item and a single spawn gives none.
 
-void KelmoSpawner::CollectSpawnNewKelmo(GatherButton*, bool, KelmoSpawnPlanSpan) {}
-bool KelmoSpawner::SpawnNewKelmoBatch(KelmoSpawnPlanSpan) {
-  return false;
-}
 Kelmo* KelmoSpawner::SpawnKelmo(int, KelmoSpawnType, int, int, bool) {
   return nullptr;
 }
@@ -26,10 +208,6 @@ Kelmo* KelmoSpawner::SpawnKelmoAtLocalPos(int, KelmoSpawnType, QVector3D, int, i
 }
 void KelmoSpawner::DespawnKelmo(Kelmo*, bool, bool) {}
 void KelmoSpawner::EnableKelmoTopping(int, bool) {}
-// A new level opens its popup, plays its fanfare and reports its achievements, all of which come
-// with the screens and sounds that show them.
-void KelmoSpawner::CheckNewLevelKelmo(int, bool) {}
-void KelmoSpawner::ShowCannotSpawnKelmoByCapacityWarning(bool) {}
 
 bool KelmoSpawner::CanSpawnKelmo(bool) {
   if (CanSpawnKelmoCount() <= 0) return false;

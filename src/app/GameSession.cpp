@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 
 #include "app/registry/SingletonManager.h"
+#include "board/QmlTypes.h"
 #include "core/storage/KelmoApplication.h"
 #include "core/tables/Data.h"
 #include "core/text/FontManager.h"
@@ -14,6 +15,7 @@
 #include "engine/Scenes.h"
 #include "online/QmlTypes.h"
 #include "platform/QmlTypes.h"
+#include "save/QmlTypes.h"
 #include "shell/QmlTypes.h"
 #include "ui/QmlTypes.h"
 
@@ -42,6 +44,8 @@ void RegisterEverything() {
   platform::RegisterQmlTypes();
   online::RegisterQmlTypes();
   shell::RegisterQmlTypes();
+  board::RegisterQmlTypes();
+  save::RegisterQmlTypes();
   qmlRegisterType<SingletonManager>("Kelmo", 1, 0, "SingletonManager");
   for (const auto& scene : kScenes) {
     engine::Scenes::Register(QString::fromLatin1(scene.name),

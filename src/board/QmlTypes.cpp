@@ -7,6 +7,10 @@
 #include "board/drag/KelmoTouchSurface.h"
 #include "board/hub/KelmoSpawner.h"
 #include "board/item/Kelmo.h"
+#include "board/lines/CustomSpawnAtOnceButton.h"
+#include "board/lines/GatherButton.h"
+#include "board/lines/GatherButtonGroup.h"
+#include "board/lines/GatherButtonPowerDownToggle.h"
 #include "board/placement/KelmoAutoPlacementRect.h"
 #include "board/placement/KelmoCamera.h"
 #include "board/placement/KelmoRoamingRect.h"
@@ -27,6 +31,11 @@ void RegisterQmlTypes() {
   qmlRegisterType<KelmoRoamingRect>("Kelmo", 1, 0, "KelmoRoamingRect");
   qmlRegisterType(QUrl(QStringLiteral("qrc:/kelmo/board/item/BoardItems.qml")), "Kelmo", 1, 0, "BoardItems");
   qmlRegisterType(QUrl(QStringLiteral("qrc:/kelmo/board/item/KelmoLayer.qml")), "Kelmo", 1, 0, "KelmoLayer");
+  qmlRegisterType<GatherButton>("Kelmo", 1, 0, "GatherButton");
+  qmlRegisterType<GatherButtonGroup>("Kelmo", 1, 0, "GatherButtonGroup");
+  qmlRegisterType<GatherButtonPowerDownToggle>("Kelmo", 1, 0, "GatherButtonPowerDownToggle");
+  qmlRegisterType<CustomSpawnAtOnceButton>("Kelmo", 1, 0, "CustomSpawnAtOnceButton");
+  qmlRegisterType(QUrl("qrc:/kelmo/board/gather/GatherButtons.qml"), "Kelmo", 1, 0, "GatherButtons");
 }
 
 }  // namespace board

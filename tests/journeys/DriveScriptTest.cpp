@@ -129,8 +129,8 @@ TEST_F(DriveProgramTest, PlaysTheGameAndReportsByExitCode) {
   EXPECT_TRUE(out.contains("mainScene Main at 0,0 size 540x960")) << out.toStdString();
   EXPECT_EQ(QImage(dir.filePath("shots/main.png")).size(), QSize(540, 960));
 
-  EXPECT_EQ(Drive("wait-for mainScene\n\nexpect-text \"Welcome\"\n"), 1);
-  EXPECT_TRUE(err.contains("walk.drive:3: expect-text \"Welcome\": No shown text contains \"Welcome\""))
+  EXPECT_EQ(Drive("wait-for mainScene\n\nexpect-text \"Goodbye forever\"\n"), 1);
+  EXPECT_TRUE(err.contains("walk.drive:3: expect-text \"Goodbye forever\": No shown text contains \"Goodbye forever\""))
       << err.toStdString();
 
   EXPECT_EQ(Drive("advance 1\n", {"--size", "big"}), 2);

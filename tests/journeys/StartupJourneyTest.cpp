@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 
+#include "core/text/LocalizedTextUtil.h"
 #include "driver/ItemTree.h"
 #include "engine/Game.h"
 #include "support/JourneyTest.h"
@@ -37,9 +38,9 @@ TEST_F(JourneyTest, SplashShowsItsProgressThenTheBoardComesUp) {
 
   EXPECT_TRUE(splashTitleSeen);
   EXPECT_GT(shownProgress, 0) << "the splash's progress bar was never seen filling";
-  EXPECT_TRUE(driver.IsShown("board"));
+  EXPECT_TRUE(driver.IsShown("Near BG Image"));
   driver.Advance(1);
-  EXPECT_FALSE(driver.IsTextVisible("Kelmo")) << "the splash is gone once the board is up";
+  EXPECT_FALSE(driver.IsShown("splashProgressBar")) << "the splash is gone once the board is up";
   EXPECT_TRUE(kelmo::test::LoggedProblems().isEmpty());
 }
 
@@ -64,13 +65,16 @@ TEST_F(DevelopmentBuildJourney, TheSplashWaitsForItsStartButton) {
 
 TEST_F(JourneyTest, BackKeyOnTheBoardAsksWhetherToQuitAndASecondOneDismissesTheQuestion) {
   ReachBoard();
+  DismissWelcome();
   QSignalSpy quit(&driver.Game(), &engine::Game::quitRequested);
 
   driver.Key(Qt::Key_Escape);
   driver.WaitFor("dialog", 120);
   driver.Advance(0.5);
   EXPECT_TRUE(driver.IsShown("dialog"));
-  EXPECT_TRUE(driver.IsTextVisible("켈모나라를 종료하시겠습니까?")) << "the question reads in the player's language";
+  const QString question = QString::fromStdString(core::LocalizedTextUtil::Localized("\\켈모나라를 종료하시겠습니까?"));
+  EXPECT_FALSE(question.startsWith('\\')) << "the question has a text in every language";
+  EXPECT_TRUE(driver.IsTextVisible(question)) << "the question reads in the player's language";
 
   driver.Key(Qt::Key_Escape);
   driver.Advance(1);

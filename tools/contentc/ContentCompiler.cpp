@@ -9,19 +9,40 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AssetChecks.h"
+#include "CodeScanner.h"
 #include "Formula.h"
+#include "TableRules.h"
+#include "TextRules.h"
+#include "core/codec/MsgPackDocument.h"
+#include "core/codec/Serializer.h"
 #include "core/tables/Data.h"
 #include "core/tables/DataLookupGroups.h"
 #include "core/tables/DataSet.h"
 #include "core/tables/DataSetCodec.h"
+#include "core/text/TextReference.h"
 
 namespace contentc {
 
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string Joined(const std::vector<Diagnostic>& errors) {
+  std::string out;
+  for (const auto& e : errors)
+    out += (out.empty() ? "" : "\n") + e.Text();
+  return out;
+}
+
+}  // namespace
+
 ContentError::ContentError(const fs::path& file, const std::string& where, const std::string& reason)
-    : std::runtime_error(file.string() + ": " + (where.empty() ? "" : where + ": ") + reason) {}
+    : ContentError(std::vector<Diagnostic>{{file.string() + (where.empty() ? "" : ": " + where), reason}}) {}
+
+ContentError::ContentError(const std::vector<Diagnostic>& errors)
+    : std::runtime_error(Joined(errors)), errors_(errors) {}
 
 namespace {
 
@@ -31,17 +52,96 @@ struct Bad : std::invalid_argument {
 };
 
 constexpr const char* kLanguages[] = {"ko", "ja", "zh-Hans", "zh-Hant", "en"};
+constexpr size_t kLanguageCount = 5;
+
+// The 73 keys of the table file, in the order the game writes and expects them.
+constexpr const char* kTableKeys[] = {"KelmoData",
+                                      "ShopProductData_AutoMergerStackCount",
+                                      "ShopProductData_FastAutoMergerGatherCount",
+                                      "ShopProductData_LootBox2RewardAmount",
+                                      "ShopProductData_LootBox2CooltimeTotalMsec",
+                                      "ShopProductData_FreeGemRewardAmount",
+                                      "ShopProductData_VideoAdRewardAmount",
+                                      "ShopProductData_StainCleanFinishRewardAmount",
+                                      "ShopProductData_StainCleanRewardAmount",
+                                      "ShopProductData_LootBoxRewardAmount",
+                                      "ShopProductData_LootBoxCooltimeTotalMsec",
+                                      "ShopProductData_AutoMergerGatherCount",
+                                      "ShopProductData_AutoMergerCount",
+                                      "ShopProductData_MaxSpawnCount",
+                                      "ShopProductData_AutoMergerCooltimeTotalMsec",
+                                      "ShopProductData_KelmoMergeCooltimeTotalMsec",
+                                      "ShopProductData_AutoMergerMoveSpeed",
+                                      "ShopProductData_LegendKelmo",
+                                      "ShopProductData_AutoCleaningMaxSpeed",
+                                      "ShopProductData_AutoSpawnCooltimeTotalMsec",
+                                      "ShopProductData_AutoServingMaxSpeed",
+                                      "ShopProductData_AutoServingNextTargetMsec",
+                                      "ShopProductData_AutoLootBox2OpeningMaxSpeed",
+                                      "ShopProductData_AutoFeverTouchMsec",
+                                      "ShopProductData_GemToRice",
+                                      "ShopProductData_Free",
+                                      "ShopProductData_RewardVideo",
+                                      "ShopProductData_GatherStored",
+                                      "AchievementData_MaxKelmoLevel",
+                                      "AchievementData_KelmoMergeCount",
+                                      "AchievementData_KelmoGatherCount",
+                                      "AchievementData_LootBoxOpenCount",
+                                      "AchievementData_LootBox2OpenCount",
+                                      "AchievementData_WhacACatMinigamePlayCount",
+                                      "AchievementData_WhacACatMinigameHighscore",
+                                      "AchievementData_OrderFulfillCount",
+                                      "AchievementData_StainCleanFinishCount",
+                                      "AchievementData_RiceRate",
+                                      "DailyRewardData",
+                                      "OrderData",
+                                      "CostumeData",
+                                      "StrKoData",
+                                      "StrChData",
+                                      "StrTwData",
+                                      "StrJaData",
+                                      "StrEnData",
+                                      "FranchiseShopProductData",
+                                      "WhacACatStageData",
+                                      "LuckyDrawRewardTypeDistributionData",
+                                      "ShopProductData_SpawnKelmoLevel",
+                                      "ShopProductData_SpawnAtOnceCount",
+                                      "ShopProductData_GatherRefillUsec",
+                                      "ShopProductData_MaxGatherStored",
+                                      "ShopProductData_SpawnKelmoLevel2",
+                                      "ShopProductData_SpawnAtOnceCount2",
+                                      "ShopProductData_GatherRefillUsec2",
+                                      "ShopProductData_MaxGatherStored2",
+                                      "ShopProductData_SpawnKelmoLevel3",
+                                      "ShopProductData_SpawnAtOnceCount3",
+                                      "ShopProductData_GatherRefillUsec3",
+                                      "ShopProductData_MaxGatherStored3",
+                                      "ShopProductData_Floor",
+                                      "ShopProductData_Background",
+                                      "ShopProductData_Music",
+                                      "ShopProductData_DailyReward",
+                                      "WhacACatMinigameData",
+                                      "LegendKelmoData",
+                                      "MutantKelmoData",
+                                      "LabData",
+                                      "BigPictureData",
+                                      "QuizData",
+                                      "QuizRewardData",
+                                      "LabRewardData"};
+static_assert(std::size(kTableKeys) == 73);
 
 // --- strings -----------------------------------------------------------------------------------
 
-// The texts of one key in each language, variant 1 first.
+// The texts of one key in each language, variant 1 first, and the source row that gave them.
 struct StringRow {
-  std::array<std::vector<std::string>, 5> texts;
+  std::array<std::vector<std::string>, kLanguageCount> texts;
+  std::string place;
 };
 
 struct Strings {
   std::map<std::string, StringRow> rows;
   std::vector<std::string> order;  // keys in source order
+  std::set<std::string> broken;    // keys of rows that failed, reported already
 };
 
 std::vector<fs::path> JsonFiles(const fs::path& folder) {
@@ -54,13 +154,17 @@ std::vector<fs::path> JsonFiles(const fs::path& folder) {
   return files;
 }
 
-Json ReadJson(const fs::path& file) {
+std::optional<Json> ReadJson(const fs::path& file, Diagnostics& diagnostics) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError(file, "", "cannot be opened");
+  if (!in) {
+    diagnostics.Error(file.string(), "cannot be opened");
+    return std::nullopt;
+  }
   try {
     return Json::parse(in);
   } catch (const Json::parse_error& e) {
-    throw ContentError(file, "", std::string("is not valid JSON: ") + e.what());
+    diagnostics.Error(file.string(), std::string("is not valid JSON: ") + e.what());
+    return std::nullopt;
   }
 }
 
@@ -70,7 +174,7 @@ std::string Text(const Json& j, const FormulaVariables* vars, const char* what) 
   return vars ? ExpandTemplate(s, *vars) : s;
 }
 
-void AddStringRow(Strings& strings, const Json& row, const FormulaVariables* vars) {
+void AddStringRow(Strings& strings, const Json& row, const FormulaVariables* vars, const std::string& place) {
   if (!row.is_object()) throw Bad("a string row must be an object");
   for (const auto& [name, value] : row.items()) {
     if (name == "key" || name == "range") continue;
@@ -82,32 +186,43 @@ void AddStringRow(Strings& strings, const Json& row, const FormulaVariables* var
   const std::string key = Text(row["key"], vars, "'key'");
   if (key.empty()) throw Bad("the key is empty");
   if (key[0] == '\\') throw Bad("write the key '" + key + "' without its leading backslash");
-  StringRow texts;
-  for (size_t l = 0; l < 5; ++l) {
-    const char* lang = kLanguages[l];
-    if (!row.contains(lang)) throw Bad("key '" + key + "': the " + lang + " text is missing");
-    const Json& value = row[lang];
-    if (value.is_array()) {
-      if (value.empty()) throw Bad("key '" + key + "': the " + lang + " text has no variants");
-      for (const auto& v : value)
-        texts.texts[l].push_back(Text(v, vars, "a variant"));
-    } else {
-      texts.texts[l].push_back(Text(value, vars, "the text"));
+  try {
+    StringRow texts;
+    texts.place = place;
+    for (size_t l = 0; l < kLanguageCount; ++l) {
+      const char* lang = kLanguages[l];
+      if (!row.contains(lang)) throw Bad("key '" + key + "': the " + lang + " text is missing");
+      const Json& value = row[lang];
+      if (value.is_array()) {
+        if (value.empty()) throw Bad("key '" + key + "': the " + lang + " text has no variants");
+        for (const auto& v : value)
+          texts.texts[l].push_back(Text(v, vars, "a variant"));
+      } else {
+        texts.texts[l].push_back(Text(value, vars, "the text"));
+      }
+      for (const auto& t : texts.texts[l])
+        if (t.empty()) throw Bad("key '" + key + "': the " + lang + " text is empty");
     }
-    for (const auto& t : texts.texts[l])
-      if (t.empty()) throw Bad("key '" + key + "': the " + lang + " text is empty");
+    if (!strings.rows.emplace(key, std::move(texts)).second) throw Bad("the key '" + key + "' is listed twice");
+    strings.order.push_back(key);
+  } catch (const Bad&) {
+    if (!strings.rows.contains(key)) strings.broken.insert(key);
+    throw;
   }
-  if (!strings.rows.emplace(key, std::move(texts)).second) throw Bad("the key '" + key + "' is listed twice");
-  strings.order.push_back(key);
 }
 
-Strings ReadStrings(const fs::path& folder) {
+Strings ReadStrings(const fs::path& folder, Diagnostics& diagnostics) {
   Strings strings;
   for (const auto& file : JsonFiles(folder)) {
-    const Json doc = ReadJson(file);
-    if (!doc.is_array()) throw ContentError(file, "", "must be an array of string rows");
-    for (size_t r = 0; r < doc.size(); ++r) {
-      const Json& row = doc[r];
+    const auto doc = ReadJson(file, diagnostics);
+    if (!doc) continue;
+    if (!doc->is_array()) {
+      diagnostics.Error(file.string(), "must be an array of string rows");
+      continue;
+    }
+    for (size_t r = 0; r < doc->size(); ++r) {
+      const Json& row = (*doc)[r];
+      const std::string place = file.string() + ": row " + std::to_string(r + 1);
       try {
         if (row.is_object() && row.contains("range")) {
           const Json& range = row["range"];
@@ -118,17 +233,93 @@ Strings ReadStrings(const fs::path& folder) {
           const std::string var = range["var"];
           for (int64_t v = range["from"]; v <= range["to"].get<int64_t>(); ++v) {
             const FormulaVariables vars{{var, v}};
-            AddStringRow(strings, row, &vars);
+            AddStringRow(strings, row, &vars, place);
           }
         } else {
-          AddStringRow(strings, row, nullptr);
+          AddStringRow(strings, row, nullptr, place);
         }
       } catch (const Bad& e) {
-        throw ContentError(file, "row " + std::to_string(r + 1), e.what());
+        diagnostics.Error(place, e.what());
+      } catch (const std::invalid_argument& e) {
+        diagnostics.Error(place, e.what());
       }
     }
   }
   return strings;
+}
+
+// Every text agrees with the Korean one in the arguments it takes, the way it writes numbers and its
+// colour tags; a key with a format item agrees with its Korean text; and a reference can name every key.
+void CheckStrings(const Strings& strings, Diagnostics& diagnostics) {
+  for (const auto& key : strings.order) {
+    const StringRow& row = strings.rows.at(key);
+    auto fail = [&](const std::string& reason) { diagnostics.Error(row.place, "key '" + key + "': " + reason); };
+    if (const auto problem = KeyProblem(key)) fail(*problem);
+    // Code writes a line break inside a reference as backslash and n, so the key must too.
+    if (key.find('\n') != std::string::npos) fail("write the key's line break as backslash-n (\"\\\\n\" in JSON)");
+
+    size_t variants = row.texts[0].size();
+    bool sameCount = true;
+    for (const auto& texts : row.texts) {
+      sameCount = sameCount && texts.size() == variants;
+      variants = std::min(variants, texts.size());
+    }
+    if (!sameCount) {
+      std::string counts;
+      for (size_t l = 0; l < kLanguageCount; ++l)
+        counts += (l ? ", " : "") + std::string(kLanguages[l]) + " " + std::to_string(row.texts[l].size());
+      fail("every language needs the same number of variants (" + counts + ")");
+    }
+
+    for (size_t v = 0; v < variants; ++v) {
+      auto text = [&](size_t l) {
+        return (row.texts[0].size() > 1 ? "variant " + std::to_string(v + 1) + " of the " : std::string("the ")) +
+               kLanguages[l] + " text";
+      };
+      std::array<TextShape, kLanguageCount> shapes;
+      for (size_t l = 0; l < kLanguageCount; ++l) {
+        shapes[l] = ShapeOf(row.texts[l][v]);
+        if (shapes[l].formatProblem) fail(text(l) + " cannot be formatted: " + *shapes[l].formatProblem);
+        if (shapes[l].tagProblem) fail(text(l) + " has " + *shapes[l].tagProblem);
+      }
+      if (shapes[0].formatProblem) continue;
+      for (size_t l = 1; l < kLanguageCount; ++l) {
+        if (shapes[l].formatProblem) continue;
+        for (const auto& difference : ShapeDifferences(shapes[0], shapes[l], "ko"))
+          fail(text(l) + ": " + difference);
+      }
+      // The code passes the arguments that the Korean source in the key names.
+      const TextShape keyShape = ShapeOf(key);
+      if (v == 0 && key.front() != '$' && !keyShape.formatProblem && !keyShape.arguments.empty()) {
+        for (const auto& [index, codes] : keyShape.arguments)
+          if (!shapes[0].arguments.contains(index))
+            fail("the ko text lacks {" + std::to_string(index) + "}, which the key has");
+        for (const auto& [index, codes] : shapes[0].arguments)
+          if (!keyShape.arguments.contains(index))
+            fail("the ko text uses {" + std::to_string(index) + "}, which the key does not");
+      }
+    }
+  }
+}
+
+// Why a reference cannot be shown in every language, or nullopt when it can (or when its row failed
+// and has been reported already).
+std::optional<std::string> ReferenceProblem(const Strings& strings, const std::string& reference,
+                                            const std::string& shown) {
+  const auto parsed = core::ParseStrRef(reference);
+  if (!parsed) return shown + " cannot be parsed: the text after its last '#' is no variant number";
+  const auto it = strings.rows.find(parsed->key);
+  if (it == strings.rows.end()) {
+    if (strings.broken.contains(parsed->key)) return std::nullopt;
+    return shown + " names no string row";
+  }
+  if (parsed->index < 1) return shown + " has no variant " + std::to_string(parsed->index) + " (they count from 1)";
+  for (size_t l = 0; l < kLanguageCount; ++l) {
+    if (it->second.texts[l].size() < static_cast<size_t>(parsed->index)) {
+      return shown + " has no variant " + std::to_string(parsed->index) + " in " + kLanguages[l];
+    }
+  }
+  return std::nullopt;
 }
 
 // --- values ------------------------------------------------------------------------------------
@@ -194,57 +385,18 @@ V FromJson(const Json& j, const FormulaVariables* vars) {
   }
 }
 
-// --- text references ---------------------------------------------------------------------------
-
-// A text that begins with a backslash must name a string row and one of its variants.
-void CheckReference(const core::QelString& value, const Strings& strings) {
-  const auto text = value.ToText();
-  if (!text || text->size() < 2 || (*text)[0] != '\\') return;
-  std::string key = text->substr(1);
-  size_t variant = 1;
-  const size_t hash = text->rfind('#');
-  if (hash != std::string::npos && hash > 1 && hash + 1 < text->size()) {
-    key = text->substr(1, hash - 1);
-    try {
-      size_t used = 0;
-      const int n = std::stoi(text->substr(hash + 1), &used);
-      if (used != text->size() - hash - 1 || n < 1) throw Bad("");
-      variant = static_cast<size_t>(n);
-    } catch (const std::exception&) {
-      throw Bad("the text reference '" + *text + "' has a bad variant number");
-    }
-  }
-  auto it = strings.rows.find(key);
-  if (it == strings.rows.end()) throw Bad("the text reference '" + *text + "' names no string row");
-  for (size_t l = 0; l < 5; ++l) {
-    if (it->second.texts[l].size() < variant) {
-      throw Bad("the text reference '" + *text + "' has no variant " + std::to_string(variant) + " in " +
-                kLanguages[l]);
-    }
-  }
-}
-
-template <class V>
-void CheckReferences(const V& value, const Strings& strings) {
-  if constexpr (std::is_same_v<V, core::QelString>) {
-    CheckReference(value, strings);
-  } else if constexpr (std::is_same_v<V, std::optional<std::vector<core::QelString>>>) {
-    if (value)
-      for (const auto& s : *value)
-        CheckReference(s, strings);
-  }
-}
-
 // --- tables ------------------------------------------------------------------------------------
 
-// Where each row of a table came from, for messages about rules that span rows.
-struct TableSource {
-  fs::path file;
-  std::vector<std::string> rows;
+// A text that a table row holds: a reference, a sprite name, an id.
+struct TableText {
+  std::string table;
+  size_t row;
+  std::string field;
+  std::string text;
 };
 
 template <class R>
-R RowFromJson(const Json& row, const Json* defaults, const FormulaVariables* vars, const Strings& strings) {
+R RowFromJson(const Json& row, const Json* defaults, const FormulaVariables* vars) {
   if (!row.is_object()) throw Bad("a row must be an object");
   std::set<std::string, std::less<>> known;
   core::ForEachField<R>([&](size_t, auto field) { known.emplace(field.name); });
@@ -262,7 +414,6 @@ R RowFromJson(const Json& row, const Json* defaults, const FormulaVariables* var
     if (!value) throw Bad("the field '" + name + "' is missing");
     try {
       field.Of(record) = FromJson<V>(*value, vars);
-      CheckReferences(field.Of(record), strings);
     } catch (const Bad& e) {
       throw Bad("field '" + name + "': " + e.what());
     } catch (const std::invalid_argument& e) {
@@ -270,6 +421,21 @@ R RowFromJson(const Json& row, const Json* defaults, const FormulaVariables* var
     }
   });
   return record;
+}
+
+template <class R>
+void CollectTexts(const R& record, const std::string& table, size_t row, std::vector<TableText>& out) {
+  core::ForEachField<R>([&](size_t, auto field) {
+    using V = typename decltype(field)::Value;
+    const auto& value = field.Of(record);
+    if constexpr (std::is_same_v<V, core::QelString>) {
+      if (value.HasValue()) out.push_back({table, row, std::string(field.name), value.ToString()});
+    } else if constexpr (std::is_same_v<V, std::optional<std::vector<core::QelString>>>) {
+      if (value)
+        for (const auto& s : *value)
+          if (s.HasValue()) out.push_back({table, row, std::string(field.name), s.ToString()});
+    }
+  });
 }
 
 // The values of an upgrade ladder: a list, or a start and the formula of the next value.
@@ -296,41 +462,53 @@ std::vector<int64_t> LadderValues(const Json& ladder) {
   return values;
 }
 
+// Reads one table's rows; a bad row is reported and left out, so that every bad row is reported.
 template <class R>
-std::vector<R> BuildTable(const Json& tableJson, const fs::path& file, const std::string& table, TableSource& source,
-                          const Strings& strings) {
+std::vector<R> BuildTable(const Json& tableJson, const fs::path& file, const std::string& table,
+                          TablePlaces::Source& source, std::vector<TableText>& texts, Diagnostics& diagnostics) {
   std::vector<R> rows;
+  const std::string here = file.string() + ": table '" + table + "'";
   auto add = [&](const Json& row, const Json* defaults, const FormulaVariables* vars) {
-    const std::string label = "table '" + table + "', row " + std::to_string(rows.size() + 1);
-    try {
-      rows.push_back(RowFromJson<R>(row, defaults, vars, strings));
-    } catch (const Bad& e) {
-      throw ContentError(file, label, e.what());
-    }
+    const std::string label = "table '" + table + "', row " + std::to_string(source.rows.size() + 1);
     source.rows.push_back(label);
+    try {
+      rows.push_back(RowFromJson<R>(row, defaults, vars));
+      CollectTexts(rows.back(), table, rows.size() - 1, texts);
+    } catch (const Bad& e) {
+      diagnostics.Error(file.string() + ": " + label, e.what());
+    }
   };
   if (tableJson.is_array()) {
     for (const auto& row : tableJson)
       add(row, nullptr, nullptr);
     return rows;
   }
-  if (!tableJson.is_object())
-    throw ContentError(file, "table '" + table + "'", "must be an array of rows or an object");
+  if (!tableJson.is_object()) {
+    diagnostics.Error(here, "must be an array of rows or an object");
+    return rows;
+  }
   for (const auto& [name, value] : tableJson.items()) {
     if (name != "defaults" && name != "rows" && name != "range" && name != "ladder" && name != "row") {
-      throw ContentError(file, "table '" + table + "'", "unknown entry '" + name + "'");
+      diagnostics.Error(here, "unknown entry '" + name + "'");
+      return rows;
     }
   }
   const Json* defaults = tableJson.contains("defaults") ? &tableJson["defaults"] : nullptr;
-  if (defaults && !defaults->is_object())
-    throw ContentError(file, "table '" + table + "'", "\"defaults\" must be an object");
+  if (defaults && !defaults->is_object()) {
+    diagnostics.Error(here, "\"defaults\" must be an object");
+    return rows;
+  }
   const int generators =
       int(tableJson.contains("rows")) + int(tableJson.contains("range")) + int(tableJson.contains("ladder"));
   if (generators != 1) {
-    throw ContentError(file, "table '" + table + "'", "give exactly one of \"rows\", \"range\" and \"ladder\"");
+    diagnostics.Error(here, "give exactly one of \"rows\", \"range\" and \"ladder\"");
+    return rows;
   }
   if (tableJson.contains("rows")) {
-    if (!tableJson["rows"].is_array()) throw ContentError(file, "table '" + table + "'", "\"rows\" must be an array");
+    if (!tableJson["rows"].is_array()) {
+      diagnostics.Error(here, "\"rows\" must be an array");
+      return rows;
+    }
     for (const auto& row : tableJson["rows"])
       add(row, defaults, nullptr);
     return rows;
@@ -361,20 +539,27 @@ std::vector<R> BuildTable(const Json& tableJson, const fs::path& file, const std
         add(row, defaults, &vars);
       }
     }
-  } catch (const Bad& e) {
-    throw ContentError(file, "table '" + table + "'", e.what());
+  } catch (const std::invalid_argument& e) {
+    diagnostics.Error(here, e.what());
   }
   return rows;
 }
 
-void ReadTables(const fs::path& folder, const Strings& strings, core::DataSet& set,
-                std::map<std::string, TableSource>& sources) {
+void ReadTables(const fs::path& folder, core::DataSet& set, TablePlaces& places, std::vector<TableText>& texts,
+                Diagnostics& diagnostics) {
+  places.folder = folder;
   for (const auto& file : JsonFiles(folder)) {
-    const Json doc = ReadJson(file);
-    if (!doc.is_object()) throw ContentError(file, "", "must be an object from table names to tables");
-    for (const auto& [name, tableJson] : doc.items()) {
-      if (sources.contains(name)) {
-        throw ContentError(file, "table '" + name + "'", "is defined already in " + sources[name].file.string());
+    const auto doc = ReadJson(file, diagnostics);
+    if (!doc) continue;
+    if (!doc->is_object()) {
+      diagnostics.Error(file.string(), "must be an object from table names to tables");
+      continue;
+    }
+    for (const auto& [name, tableJson] : doc->items()) {
+      const std::string here = file.string() + ": table '" + name + "'";
+      if (places.sources.contains(name)) {
+        diagnostics.Error(here, "is defined already in " + places.sources[name].file.string());
+        continue;
       }
       bool known = false;
       std::apply(
@@ -385,64 +570,19 @@ void ReadTables(const fs::path& folder, const Strings& strings, core::DataSet& s
                   if (table.name != name) return;
                   known = true;
                   if constexpr (std::is_same_v<V, std::optional<core::StringTable>>) {
-                    throw ContentError(file, "table '" + name + "'", "string tables come from the strings folder");
+                    diagnostics.Error(here, "string tables come from the strings folder");
                   } else {
                     using R = typename V::value_type::value_type;
-                    TableSource& source = sources[name];
+                    TablePlaces::Source& source = places.sources[name];
                     source.file = file;
-                    table.Of(set) = BuildTable<R>(tableJson, file, name, source, strings);
+                    table.Of(set) = BuildTable<R>(tableJson, file, name, source, texts, diagnostics);
                   }
                 }(),
                 ...);
           },
           core::DataSet::Tables());
-      if (!known) throw ContentError(file, "table '" + name + "'", "is not a table of the game");
+      if (!known) diagnostics.Error(here, "is not a table of the game");
     }
-  }
-}
-
-// --- rules ---------------------------------------------------------------------------------------
-
-void CheckRules(const core::DataSet& set, const std::map<std::string, TableSource>& sources, const fs::path& folder) {
-  auto fail = [&](const std::string& table, size_t row, const std::string& reason) {
-    auto it = sources.find(table);
-    if (it == sources.end()) throw ContentError(folder, "table '" + table + "'", reason);
-    throw ContentError(it->second.file, row < it->second.rows.size() ? it->second.rows[row] : "table '" + table + "'",
-                       reason);
-  };
-  for (const auto& upgrade : core::DataLookupGroups::kUpgradeTables) {
-    const auto& table = set.*upgrade.table;
-    if (!table || table->empty()) fail(upgrade.tableName, SIZE_MAX, "the upgrade table is missing or has no rows");
-    std::map<int64_t, size_t> seen;
-    for (size_t r = 0; r < table->size(); ++r) {
-      const int64_t oldValue = (*table)[r].oldValue.ToLong();
-      if (auto [it, added] = seen.emplace(oldValue, r); !added) {
-        fail(upgrade.tableName, r,
-             "oldValue " + std::to_string(oldValue) + " is used already by row " + std::to_string(it->second + 1));
-      }
-      if (r + 1 < table->size() && (*table)[r].newValue.ToLong() != (*table)[r + 1].oldValue.ToLong()) {
-        fail(upgrade.tableName, r,
-             "newValue " + std::to_string((*table)[r].newValue.ToLong()) + " is not the next row's oldValue " +
-                 std::to_string((*table)[r + 1].oldValue.ToLong()));
-      }
-    }
-  }
-  if (!set.ShopProductData_Free || set.ShopProductData_Free->empty()) {
-    fail("ShopProductData_Free", SIZE_MAX, "needs at least one row");
-  }
-  if (!set.KelmoData || set.KelmoData->size() != core::DataSet::KelmoDataCount) {
-    fail("KelmoData", SIZE_MAX, "needs exactly " + std::to_string(core::DataSet::KelmoDataCount) + " rows");
-  }
-  for (size_t r = 0; r < set.KelmoData->size(); ++r) {
-    if ((*set.KelmoData)[r].id.ToInt() != static_cast<int32_t>(r + 1)) {
-      fail("KelmoData", r,
-           "id " + std::to_string((*set.KelmoData)[r].id.ToInt()) + " should be " + std::to_string(r + 1));
-    }
-  }
-  try {
-    core::DataLookupGroups::Build(set);
-  } catch (const std::exception& e) {
-    throw ContentError(folder, "", e.what());
   }
 }
 
@@ -457,13 +597,124 @@ core::StringTable LanguageTable(const Strings& strings, size_t language) {
   return table;
 }
 
+// --- references and assets ---------------------------------------------------------------------
+
+void CheckReferences(const Strings& strings, const std::vector<TableText>& texts, const TablePlaces& places,
+                     const CodeScan& code, Diagnostics& diagnostics) {
+  for (const auto& t : texts) {
+    if (t.text.size() < 2 || t.text[0] != '\\') continue;
+    if (auto problem = ReferenceProblem(strings, t.text, "the text reference '" + t.text + "'")) {
+      diagnostics.Error(places.Of(t.table, t.row), "field '" + t.field + "': " + *problem);
+    }
+  }
+  for (const auto& r : code.references) {
+    const std::string shown =
+        r.fromStrRef ? "the strRef '" + r.reference.substr(1) + "'" : "the text reference '" + r.reference + "'";
+    if (auto problem = ReferenceProblem(strings, r.reference, shown)) {
+      if (r.fromStrRef && r.reference.size() > 1 && r.reference[1] == '\\') {
+        *problem += " (a strRef takes the key without its backslash)";
+      }
+      diagnostics.Error(r.file.string() + ":" + std::to_string(r.line), *problem);
+    }
+  }
+}
+
+void CheckSprites(const std::vector<TableText>& texts, const TablePlaces& places, const ArtIndex& art,
+                  const std::set<std::string>& pending, Diagnostics& diagnostics) {
+  std::map<std::string, std::set<std::string>> waiting;                // pending folder to its missing sprites
+  std::map<std::string, std::pair<const TableText*, size_t>> missing;  // sprite to its first row and row count
+  std::vector<std::string> order;
+  for (const auto& t : texts) {
+    const auto folder = ArtIndex::CheckedFolder(t.text);
+    if (!folder || art.Has(t.text)) continue;
+    if (pending.contains(*folder)) {
+      waiting[*folder].insert(t.text);
+    } else if (auto [it, added] = missing.emplace(t.text, std::pair{&t, size_t{1}}); added) {
+      order.push_back(t.text);
+    } else {
+      ++it->second.second;
+    }
+  }
+  for (const auto& sprite : order) {
+    const auto& [first, rows] = missing.at(sprite);
+    diagnostics.Error(places.Of(first->table, first->row),
+                      "field '" + first->field + "': the sprite '" + sprite + "' is not among the built art" +
+                          (rows == 2  ? " (1 more row names it)"
+                           : rows > 2 ? " (" + std::to_string(rows - 1) + " more rows name it)"
+                                      : ""));
+  }
+  for (const auto& folder : pending) {
+    if (!ArtIndex::CheckedFolders().contains(folder)) continue;
+    const auto it = waiting.find(folder);
+    if (it == waiting.end()) {
+      diagnostics.Warning(folder, "every sprite is built now: take it off the pending list in content/CMakeLists.txt");
+      continue;
+    }
+    std::string names;
+    for (const auto& name : it->second)
+      names += (names.empty() ? "" : ", ") + name;
+    const size_t count = it->second.size();
+    diagnostics.Warning(folder,
+                        std::to_string(count) +
+                            (count == 1 ? " sprite that the tables name is" : " sprites that the tables name are") +
+                            " not built yet (pending): " + names);
+  }
+}
+
+void CheckClips(const CodeScan& code, const fs::path& audioFolder, Diagnostics& diagnostics) {
+  for (const auto& clip : code.clips) {
+    std::error_code ec;
+    if (!fs::is_regular_file(audioFolder / clip.clip, ec)) {
+      diagnostics.Error(clip.file.string() + ":" + std::to_string(clip.line),
+                        "the Sound clip '" + clip.clip + "' is not among the built audio in " + audioFolder.string() +
+                            " (content/audio/" + fs::path(clip.clip).stem().string() + ".score makes it)");
+    }
+  }
+}
+
+void CheckPendingNames(const std::set<std::string>& pending) {
+  for (const auto& name : pending) {
+    bool table = false;
+    std::apply([&](const auto&... t) { ((table = table || t.name == name), ...); }, core::DataSet::Tables());
+    if (!table && !ArtIndex::CheckedFolders().contains(name)) {
+      throw ContentError(
+          "--pending", "",
+          "'" + name + "' is neither a table nor a sprite folder (" + *ArtIndex::CheckedFolders().begin() + ", ...)");
+    }
+  }
+}
+
+// The written file holds the game's 73 keys in its order, whatever the record code does.
+void CheckFileKeys(const std::vector<uint8_t>& tableFile, const fs::path& folder, Diagnostics& diagnostics) {
+  try {
+    const auto doc = core::Serializer::ParseDocument(tableFile, core::Data::DefaultOptions);
+    const auto map = core::MsgPackRead::Map(doc.Root(), "the table map");
+    for (size_t k = 0; k < std::max(map.size(), std::size(kTableKeys)); ++k) {
+      const std::string found = k < map.size() ? std::string(core::MsgPackRead::String(map[k].key)) : "nothing";
+      const std::string wanted = k < std::size(kTableKeys) ? kTableKeys[k] : "nothing";
+      if (found != wanted) {
+        diagnostics.Error(folder.string(), "the table file holds '" + found + "' as key " + std::to_string(k) +
+                                               " where the game reads '" + wanted + "'");
+        return;
+      }
+    }
+  } catch (const std::exception& e) {
+    diagnostics.Error(folder.string(), std::string("the written table file does not read back: ") + e.what());
+  }
+}
+
 }  // namespace
 
-CompiledContent CompileContent(const fs::path& tablesFolder, const fs::path& stringsFolder) {
-  const Strings strings = ReadStrings(stringsFolder);
+CompiledContent CompileContent(const CompileOptions& options) {
+  CheckPendingNames(options.pending);
+  Diagnostics diagnostics;
+  const Strings strings = ReadStrings(options.stringsFolder, diagnostics);
   core::DataSet set;
-  std::map<std::string, TableSource> sources;
-  ReadTables(tablesFolder, strings, set, sources);
+  TablePlaces places;
+  std::vector<TableText> texts;
+  ReadTables(options.tablesFolder, set, places, texts, diagnostics);
+  if (diagnostics.HasErrors()) throw ContentError(diagnostics.Errors());
+
   // Tables that no source names ship empty, except the legacy franchise table, which stays absent.
   std::apply(
       [&](const auto&... table) {
@@ -482,7 +733,44 @@ CompiledContent CompileContent(const fs::path& tablesFolder, const fs::path& str
   set.StrChData = LanguageTable(strings, 2);
   set.StrTwData = LanguageTable(strings, 3);
   set.StrEnData = LanguageTable(strings, 4);
-  CheckRules(set, sources, tablesFolder);
+
+  CodeScan code;
+  for (const auto& folder : options.codeFolders) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) throw ContentError(folder, "", "is not a folder");
+    CodeScan one = ScanFolder(folder);
+    code.references.insert(code.references.end(), one.references.begin(), one.references.end());
+    code.clips.insert(code.clips.end(), one.clips.begin(), one.clips.end());
+  }
+  CheckStrings(strings, diagnostics);
+  CheckReferences(strings, texts, places, code, diagnostics);
+  if (options.artFolder) {
+    const ArtIndex art = ArtIndex::Read(*options.artFolder, diagnostics);
+    CheckSprites(texts, places, art, options.pending, diagnostics);
+  }
+  if (options.audioFolder) CheckClips(code, *options.audioFolder, diagnostics);
+  const ArgumentsOf argumentsOf = [&](const std::string& reference) -> std::optional<std::set<int>> {
+    const auto parsed = core::ParseStrRef(reference);
+    if (!parsed || parsed->index < 1) return std::nullopt;
+    const auto it = strings.rows.find(parsed->key);
+    if (it == strings.rows.end()) return std::nullopt;
+    std::set<int> indices;
+    for (const auto& language : it->second.texts) {
+      if (language.size() < static_cast<size_t>(parsed->index)) return std::nullopt;
+      for (const auto& [index, codes] : ShapeOf(language[parsed->index - 1]).arguments)
+        indices.insert(index);
+    }
+    return indices;
+  };
+  CheckTableRules(set, places, options.pending, argumentsOf, diagnostics);
+  if (!diagnostics.HasErrors()) {
+    try {
+      core::DataLookupGroups::Build(set);
+    } catch (const std::exception& e) {
+      diagnostics.Error(options.tablesFolder.string(), e.what());
+    }
+  }
+  if (diagnostics.HasErrors()) throw ContentError(diagnostics.Errors());
 
   core::StringNumbering numbering;
   CompiledContent out;
@@ -492,12 +780,28 @@ CompiledContent CompileContent(const fs::path& tablesFolder, const fs::path& str
     out.stringFile = core::Serializer::Serialize(std::optional<std::vector<core::QelString>>(numbering.Texts()),
                                                  core::Data::KelmoStrOptions, &numbering);
   } catch (const core::CodecError& e) {
-    throw ContentError(tablesFolder, "", e.what());
+    if (numbering.Texts().size() > static_cast<size_t>(core::StringNumbering::kMaxNumber)) {
+      throw ContentError(options.stringsFolder, "",
+                         "the tables and texts hold more than 65,535 distinct texts (keys, texts, sprite names and "
+                         "ids each count once), more than a string number can name");
+    }
+    throw ContentError(options.tablesFolder, "", e.what());
   }
+  CheckFileKeys(out.tableFile, options.tablesFolder, diagnostics);
+  if (diagnostics.HasErrors()) throw ContentError(diagnostics.Errors());
+  out.warnings = diagnostics.Warnings();
   return out;
 }
 
+CompiledContent CompileContent(const fs::path& tablesFolder, const fs::path& stringsFolder) {
+  CompileOptions options;
+  options.tablesFolder = tablesFolder;
+  options.stringsFolder = stringsFolder;
+  return CompileContent(options);
+}
+
 namespace {
+
 void WriteAtomically(const fs::path& path, const std::vector<uint8_t>& bytes) {
   const fs::path temp = path.string() + ".tmp";
   {
@@ -507,21 +811,58 @@ void WriteAtomically(const fs::path& path, const std::vector<uint8_t>& bytes) {
   }
   fs::rename(temp, path);
 }
+
+constexpr const char* kUsage =
+    "usage: kelmo-contentc --tables DIR --strings DIR --out DIR [--code DIR]... [--art DIR] [--audio DIR] "
+    "[--pending TABLE|SPRITE-FOLDER]...\n";
+
 }  // namespace
 
 int RunContentCompiler(int argc, const char* const* argv, std::ostream& errors) {
-  std::map<std::string, fs::path> args;
-  for (int i = 1; i + 1 < argc; i += 2)
-    args[argv[i]] = argv[i + 1];
-  if (argc != 7 || !args.contains("--tables") || !args.contains("--strings") || !args.contains("--out")) {
-    errors << "usage: kelmo-contentc --tables DIR --strings DIR --out DIR\n";
+  CompileOptions options;
+  std::optional<fs::path> out;
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (i + 1 >= argc) {
+      errors << kUsage;
+      return 2;
+    }
+    const std::string value = argv[++i];
+    if (flag == "--tables") {
+      options.tablesFolder = value;
+    } else if (flag == "--strings") {
+      options.stringsFolder = value;
+    } else if (flag == "--out") {
+      out = value;
+    } else if (flag == "--code") {
+      options.codeFolders.emplace_back(value);
+    } else if (flag == "--art") {
+      options.artFolder = value;
+    } else if (flag == "--audio") {
+      options.audioFolder = value;
+    } else if (flag == "--pending") {
+      options.pending.insert(value);
+    } else {
+      errors << kUsage;
+      return 2;
+    }
+  }
+  if (options.tablesFolder.empty() || options.stringsFolder.empty() || !out) {
+    errors << kUsage;
     return 2;
   }
   try {
-    const CompiledContent content = CompileContent(args["--tables"], args["--strings"]);
-    fs::create_directories(args["--out"]);
-    WriteAtomically(args["--out"] / core::Data::kTableFileName, content.tableFile);
-    WriteAtomically(args["--out"] / core::Data::kStringTableFileName, content.stringFile);
+    const CompiledContent content = CompileContent(options);
+    for (const auto& w : content.warnings)
+      errors << "warning: " << w.Text() << "\n";
+    fs::create_directories(*out);
+    WriteAtomically(*out / core::Data::kTableFileName, content.tableFile);
+    WriteAtomically(*out / core::Data::kStringTableFileName, content.stringFile);
+  } catch (const ContentError& e) {
+    for (const auto& error : e.Errors())
+      errors << "error: " << error.Text() << "\n";
+    errors << "kelmo-contentc: " << e.Errors().size() << (e.Errors().size() == 1 ? " error" : " errors") << "\n";
+    return 1;
   } catch (const std::exception& e) {
     errors << "error: " << e.what() << "\n";
     return 1;

@@ -18,6 +18,7 @@ constexpr double kEchoFloor = 1e-3;
 constexpr double kMaxEchoTailSec = 3;
 constexpr double kTrimFloor = 1e-4;
 constexpr double kDriftHz = 18;
+constexpr int kSweepStepFrames = 16;  // how often a sweeping filter is retuned
 
 // A small repeatable generator for noise and dither, so that every build writes the same files.
 struct Random {
@@ -36,6 +37,15 @@ class Biquad {
  public:
   static Biquad LowPass(double hz, double rate) { return Make(hz, rate, true); }
   static Biquad HighPass(double hz, double rate) { return Make(hz, rate, false); }
+  // Moves the cutoff and keeps the filter's memory, so that a sweep runs on without a click.
+  void Retune(double hz, double rate) {
+    const Biquad f = Make(hz, rate, low_);
+    b0 = f.b0;
+    b1 = f.b1;
+    b2 = f.b2;
+    a1 = f.a1;
+    a2 = f.a2;
+  }
   double Step(double x) {
     const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
     x2 = x1;
@@ -48,6 +58,7 @@ class Biquad {
  private:
   static Biquad Make(double hz, double rate, bool low) {
     Biquad f;
+    f.low_ = low;
     const double w = kTwoPi * std::min(hz, rate * 0.45) / rate;
     const double alpha = std::sin(w) / std::numbers::sqrt2;  // Q = 1/sqrt(2)
     const double c = std::cos(w);
@@ -61,6 +72,7 @@ class Biquad {
   }
   double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
   double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  bool low_ = true;
 };
 
 // Smooths the corners of stepped waves, which would otherwise alias into a harsh buzz.
@@ -144,8 +156,14 @@ void RenderNote(const Score& score, const NoteEvent& note, size_t index, std::ve
   const size_t need = static_cast<size_t>(first + frames) * channels;
   if (mix.size() < need) mix.resize(need, 0.0);
 
+  const bool sweeping = in.sweepSec > 0 && in.sweepFactor != 1;
   for (int64_t i = 0; i < frames; ++i) {
     const double t = static_cast<double>(i) / rate;
+    if (sweeping && i % kSweepStepFrames == 0) {
+      const double shift = std::pow(in.sweepFactor, std::min(1.0, t / in.sweepSec));
+      if (lowpass) lowpass->Retune(in.lowpassHz * shift, rate);
+      if (highpass) highpass->Retune(in.highpassHz * shift, rate);
+    }
     double semis = note.midiNote;
     if (in.glideSec > 0) semis += in.glideSemitones * std::max(0.0, 1 - t / in.glideSec);
     if (in.vibratoHz > 0) semis += in.vibratoSemitones * std::sin(kTwoPi * in.vibratoHz * t);

@@ -30,6 +30,10 @@ struct Instrument {
   double glideSec = 0;
   double lowpassHz = 0;  // 0: off
   double highpassHz = 0;
+  // Over `sweepSec` from the note's start both cutoffs slide to `sweepFactor` times their setting: a
+  // whoosh or a swish. 0 seconds: the filters stay put.
+  double sweepFactor = 1;
+  double sweepSec = 0;
   double detuneCents = 0;  // a second oscillator this far above, for warmth
   double gain = 1;
   double pan = 0;  // -1 left .. 1 right

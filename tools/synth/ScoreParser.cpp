@@ -178,8 +178,9 @@ class Parser {
     Instrument instrument;
     instrument.name = words[1];
     static const std::map<std::string, size_t> arity = {
-        {"wave", 1},    {"overtone", 3}, {"attack", 1},  {"decay", 1},    {"sustain", 1}, {"release", 1}, {"hold", 1},
-        {"vibrato", 2}, {"glide", 2},    {"lowpass", 1}, {"highpass", 1}, {"detune", 1},  {"gain", 1},    {"pan", 1}};
+        {"wave", 1},     {"overtone", 3}, {"attack", 1},  {"decay", 1}, {"sustain", 1},
+        {"release", 1},  {"hold", 1},     {"vibrato", 2}, {"glide", 2}, {"lowpass", 1},
+        {"highpass", 1}, {"detune", 1},   {"gain", 1},    {"pan", 1},   {"sweep", 2}};
     for (size_t i = at + 1; i < lines_.size(); ++i) {
       const auto& [l, w] = lines_[i];
       if (w[0] == "end") {
@@ -223,6 +224,9 @@ class Parser {
           in.lowpassHz = Number(l, v[0], "lowpass", 20, 20000);
         } else if (key == "highpass") {
           in.highpassHz = Number(l, v[0], "highpass", 10, 20000);
+        } else if (key == "sweep") {
+          in.sweepFactor = Number(l, v[0], "the sweep's factor", 0.01, 100);
+          in.sweepSec = Number(l, v[1], "the sweep's time", 0.001, 10);
         } else if (key == "detune") {
           in.detuneCents = Number(l, v[0], "detune", -100, 100);
         } else if (key == "gain") {

@@ -36,6 +36,7 @@ class ScoreError : public std::runtime_error {
 //     overtone 4 0.2 0.1 ratio, level and decay seconds of an added partial
 //     attack 0.002  decay 0.3  sustain 0  release 0.2  hold 0.9
 //     vibrato 5 0.1  glide -12 0.05  lowpass 4000  highpass 80  detune 6  gain 0.8  pan -0.3
+//     sweep 8 0.3        the filters' cutoffs slide to 8 times their setting over 0.3 s
 //   end
 //
 //   pattern hook         a named run of notes, used in parts by name

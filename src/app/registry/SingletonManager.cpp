@@ -36,6 +36,7 @@ void SingletonManager::Awake() {
     shell::ProgressMessage::Instance = simpleProgressMessage.data();
   }
   shell::Sound::Instance = sound.data();
+  board::KelmoSpawner::PublishFirstPresent(kelmoSpawner, contestKelmoSpawner, mahjongKelmoSpawner);
   platform::Vibration::Instance = vibration;
   if (shortMessage) {
     shell::ShortMessage::Instance = shortMessage.data();
@@ -45,6 +46,7 @@ void SingletonManager::Awake() {
   core::FontManager::Instance = fontManager.data();
   platform::KelmoInputSystem::Instance = kelmoInputSystem;
   shell::BackButtonHandler::Instance = backButtonHandler.data();
+  save::SaveLoadManager::Instance = saveLoadManager;
   platform::PlatformInterface::Instance = platformInterface;
   if (platformInterface) FillPlatformInterface(*platformInterface);
   if (data) connect(data, &core::Data::loadFailed, this, &SingletonManager::ShowDataLoadFailure);

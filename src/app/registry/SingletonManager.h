@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QQmlListProperty>
 
+#include "board/hub/KelmoSpawner.h"
+#include "board/hub/KelmoSpawnerBase.h"
 #include "core/tables/Data.h"
 #include "core/text/FontManager.h"
 #include "engine/Component.h"
@@ -12,6 +14,7 @@
 #include "platform/input/KelmoInputSystem.h"
 #include "platform/notch/BottomNotchOffsetGroup.h"
 #include "platform/notch/TopNotchOffsetGroup.h"
+#include "save/load/SaveLoadManager.h"
 #include "shell/dialog/ConfirmPopup.h"
 #include "shell/message/ProgressMessage.h"
 #include "shell/message/ShortMessage.h"
@@ -29,6 +32,10 @@ namespace app {
 class SingletonManager : public engine::Component {
   Q_OBJECT
   Q_PROPERTY(core::Data* data MEMBER data)
+  Q_PROPERTY(board::KelmoSpawner* kelmoSpawner MEMBER kelmoSpawner)
+  Q_PROPERTY(board::KelmoSpawnerBase* contestKelmoSpawner MEMBER contestKelmoSpawner)
+  Q_PROPERTY(board::KelmoSpawnerBase* mahjongKelmoSpawner MEMBER mahjongKelmoSpawner)
+  Q_PROPERTY(save::SaveLoadManager* saveLoadManager MEMBER saveLoadManager)
   Q_PROPERTY(shell::Sound* sound MEMBER sound)
   Q_PROPERTY(core::FontManager* fontManager MEMBER fontManager)
   Q_PROPERTY(platform::Vibration* vibration MEMBER vibration)
@@ -51,6 +58,10 @@ class SingletonManager : public engine::Component {
   static inline QPointer<SingletonManager> Instance;
 
   QPointer<core::Data> data;
+  QPointer<board::KelmoSpawner> kelmoSpawner;
+  QPointer<board::KelmoSpawnerBase> contestKelmoSpawner;
+  QPointer<board::KelmoSpawnerBase> mahjongKelmoSpawner;
+  QPointer<save::SaveLoadManager> saveLoadManager;
   QPointer<shell::Sound> sound;
   QPointer<core::FontManager> fontManager;
   QPointer<platform::Vibration> vibration;

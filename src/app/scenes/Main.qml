@@ -10,6 +10,8 @@ Item {
   KelmoLogManager { id: logManager; executionOrder: -200000 }
   SingletonManager {
     data: data
+    kelmoSpawner: hub
+    saveLoadManager: saveLoadManager
     sound: sound
     fontManager: fontManager
     vibration: vibration
@@ -27,11 +29,39 @@ Item {
     objectName: "sound"
     buttonClick: "buttonClick.wav"
     kelmoNew: "kelmoNew.wav"
+    wipeStain: "wipeStain.wav"
+    wipeStainFinish: "wipeStainFinish.wav"
     tadaA: "tadaA.wav"
+    tadaF: "tadaF.wav"
+    tadaG: "tadaG.wav"
     softTada: "softTada.wav"
     error: "error.wav"
     snap: "snap.wav"
-    normalBgms: ["bgmNormal.wav"]
+    rubberImpact: "rubberImpact.wav"
+    correctlyFinished: "correctlyFinished.wav"
+    correctlyFinishedMild: "correctlyFinishedMild.wav"
+    whacACatBgm: "whacACatGame.wav"
+    feverBgm: "feverTime.wav"
+    whooshAir: "whooshAir.wav"
+    jingleAchievement: "jingleAchievement.wav"
+    errorBuzzer: "errorBuzzer.wav"
+    gatherStoredMax: "gatherStoredMax.wav"
+    longTada: "longTada.wav"
+    dingaling: "dingaling.wav"
+    normalBgms: ["bgmNormal.wav", "bgmSummer.wav", "bgmWhacACat.wav", "bgmLucky.wav", "bgmFever.wav", "bgmLab.wav"]
+  }
+  SaveLoadManager { id: saveLoadManager }
+  KelmoSpawner {
+    id: hub
+    objectName: "kelmoSpawner"
+    saveLoadManager: saveLoadManager
+    spawnRect: roamingRect
+    spawnCapacityScaler: capacityScaler
+    riceScaler: riceScaler
+    gemScaler: gemScaler
+    gatherButtonSingleCoreGroup: gatherButtons.singleCoreGroup
+    gatherButtonTripleCoreGroup: gatherButtons.tripleCoreGroup
+    gatherButtonDecaCoreGroup: gatherButtons.decaCoreGroup
   }
   MusicSelector { objectName: "musicSelector"; music: MusicSelector.Normal }
   Binding { target: Theme; property: "fontFamily"; value: fontManager.currentLanguageFont }
@@ -48,52 +78,181 @@ Item {
   KelmoInputSystem { id: inputSystem }
   Vibration { id: vibration }
 
-  Rectangle {
+  // The sky behind everything.
+  Image {
+    objectName: "BG Image"
     anchors.fill: parent
-    gradient: Gradient {
-      GradientStop { position: 0; color: Theme.skyTop }
-      GradientStop { position: 0.55; color: Theme.skyBottom }
-    }
+    source: Atlas.artUrl("backgrounds/background_00.svg")
+    fillMode: Image.PreserveAspectCrop
+    sourceSize: Qt.size(540, 960)
   }
 
   Stage {
     id: stage
+    objectName: "Canvas"
     anchors.fill: parent
 
-    // The wooden board.
+    // Rice and gems, with what the board earns each second.
     Item {
-      id: board
-      objectName: "board"
-      x: 20; y: 170
-      width: 500
-      height: stage.canvas.height - 320
-      Rectangle {
-        anchors.fill: parent
-        anchors.topMargin: 10
-        radius: Theme.radiusLarge
-        color: Theme.woodDark
-        border.color: Theme.outline
-        border.width: Theme.outlineWidth
+      id: topBar
+      objectName: "topBar"
+      x: 12; y: 12
+      width: 516; height: 78
+
+      CurrencyCapsule {
+        id: riceCounter
+        objectName: "riceCounter"
+        x: 0; width: 300
+        icon: Atlas.spriteUrl("Sprites/Icons/rice_small")
+        amount: hub.riceText
+        detail: hub.riceRateText + (hub.bonusRiceRateText !== "" ? "  " + hub.bonusRiceRateText : "")
+        scale: riceScaler.scale
+        ScaleToOne { id: riceScaler }
+      }
+      CurrencyCapsule {
+        id: gemCounter
+        objectName: "gemCounter"
+        anchors.right: parent.right
+        width: 200
+        icon: Atlas.spriteUrl("Sprites/Icons/gem_small")
+        amount: hub.gemText
+        accent: Theme.gem
+        scale: gemScaler.scale
+        ScaleToOne { id: gemScaler }
       }
       Rectangle {
-        anchors.fill: parent
-        anchors.bottomMargin: 10
-        radius: Theme.radiusLarge
-        color: Theme.wood
-        border.color: Theme.outline
-        border.width: Theme.outlineWidth
-        clip: true
-        Repeater {
-          model: 9
-          delegate: Rectangle {
-            x: 14; width: board.width - 28
-            y: 30 + index * ((board.height - 60) / 9)
-            height: 3; radius: 1.5
-            color: Theme.woodLight
-            opacity: 0.55
-          }
+        objectName: "eventRiceRateRatio"
+        visible: hub.eventRiceRateRatioVisible
+        anchors { left: riceCounter.left; top: riceCounter.bottom; topMargin: -6; leftMargin: 56 }
+        width: eventText.implicitWidth + 20; height: 24; radius: 12
+        color: Theme.berry
+        border.color: Theme.outline; border.width: 2
+        KText {
+          id: eventText
+          anchors.centerIn: parent
+          text: hub.eventRiceRateRatioText
+          color: Theme.white
+          font.pixelSize: Theme.textSmall
+          font.bold: true
         }
       }
+    }
+
+    // Room for the order plates above the board.
+    Item {
+      id: orderArea
+      objectName: "orderArea"
+      x: 20; y: 96
+      width: 500; height: 70
+    }
+
+    // The board: a floor picture with its lane stripes, where the Kelmo roam and the stains fall.
+    Item {
+      id: board
+      objectName: "Near BG Image"
+      x: 20; y: 170
+      width: 500
+      height: gatherButtons.y - y - 8
+
+      Image {
+        anchors.fill: parent
+        source: Atlas.artUrl("floors/floor_00.svg")
+        sourceSize: Qt.size(500, 640)
+        fillMode: Image.Stretch
+      }
+      Image {
+        objectName: "Column Image (1)"
+        x: 106; y: 10; width: 96; height: board.height - 30
+        source: Atlas.artUrl("floors/floor_00_column.svg")
+        sourceSize: Qt.size(96, 610)
+      }
+      Image {
+        objectName: "Column Image (2)"
+        x: 298; y: 10; width: 96; height: board.height - 30
+        source: Atlas.artUrl("floors/floor_00_column.svg")
+        sourceSize: Qt.size(96, 610)
+      }
+      Item {
+        id: roamingRect
+        objectName: "Kelmo Roaming Rect"
+        anchors.fill: parent
+        anchors.margins: 24
+      }
+      Item {
+        id: stainRect
+        objectName: "Stain Spawn Rect"
+        anchors.fill: parent
+        anchors.margins: 40
+      }
+
+      // The board's capacity: items on it against the most it holds.
+      Rectangle {
+        id: capacityBadge
+        objectName: "spawnCount"
+        anchors { right: parent.right; top: parent.top; margins: 10 }
+        width: capacityText.implicitWidth + 28; height: 36; radius: 18
+        color: Theme.cream
+        border.color: Theme.outline; border.width: Theme.outlineWidth
+        scale: capacityScaler.scale
+        ScaleToOne { id: capacityScaler }
+        KText {
+          id: capacityText
+          anchors.centerIn: parent
+          text: hub.spawnCountText
+          font.pixelSize: Theme.text
+          font.bold: true
+        }
+      }
+    }
+
+    // The production lines' buttons below the board.
+    GatherButtons {
+      id: gatherButtons
+      objectName: "gatherArea"
+      anchors.horizontalCenter: parent.horizontalCenter
+      anchors.bottom: parent.bottom
+      anchors.bottomMargin: 8
+    }
+  }
+
+  // A currency counter: its icon, the amount and a line of detail under it.
+  component CurrencyCapsule: Item {
+    id: capsule
+    property url icon
+    property string amount
+    property string detail
+    property color accent: Theme.honey
+    height: 60
+    transformOrigin: Item.Left
+    Rectangle {
+      anchors.fill: parent
+      anchors.leftMargin: 24
+      radius: height / 2
+      color: Theme.cream
+      border.color: Theme.outline; border.width: Theme.outlineWidth
+      Column {
+        anchors { left: parent.left; leftMargin: 42; right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+        KText {
+          width: parent.width
+          text: capsule.amount
+          font.pixelSize: Theme.textLarge
+          font.bold: true
+          elide: Text.ElideRight
+        }
+        KText {
+          visible: capsule.detail !== ""
+          width: parent.width
+          text: capsule.detail
+          font.pixelSize: Theme.textSmall
+          color: Theme.cocoaSoft
+          elide: Text.ElideRight
+        }
+      }
+    }
+    Image {
+      width: 60; height: 60
+      source: capsule.icon
+      sourceSize: Qt.size(120, 120)
     }
   }
 

@@ -21,6 +21,8 @@ class ISpecialFeaturesGroup {
   virtual std::vector<IAutoMerger*> AutoMergerList() const = 0;
   virtual std::vector<ILootBox*> LootBoxList() const = 0;
   virtual std::vector<ILootBox*> LootBox2List() const = 0;
+  // Removes every machine and box (a new player starts without them).
+  virtual void DestroyAllFeatures() = 0;
 };
 
 }  // namespace board

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlListProperty>
@@ -10,6 +13,7 @@
 #include "board/features/INetworkTime.h"
 #include "board/features/INewKelmoPopup.h"
 #include "board/features/IOrderPlateRect.h"
+#include "board/features/ISaveLoadManager.h"
 #include "board/features/ISpecialFeaturesGroup.h"
 #include "board/hub/HubItems.h"
 #include "board/hub/HubLines.h"
@@ -18,9 +22,12 @@
 #include "board/hub/HubTimers.h"
 #include "board/hub/HubWallet.h"
 #include "board/hub/InterfaceRef.h"
+#include "board/lines/GatherButtonGroup.h"
 #include "core/masked/Masked.h"
 #include "engine/Component.h"
 #include "engine/Published.h"
+#include "engine/Routine.h"
+#include "shell/atlas/SpriteAtlas.h"
 #include "shell/behaviours/OutlineBlinker.h"
 #include "shell/behaviours/ScaleToOne.h"
 
@@ -61,6 +68,14 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   Q_PROPERTY(QObject* orderPlateRect READ OrderPlateRectObject WRITE SetOrderPlateRectObject)
   Q_PROPERTY(QObject* networkTime READ NetworkTimeObject WRITE SetNetworkTimeObject)
   Q_PROPERTY(QObject* kelmoPooler READ KelmoPoolerObject WRITE SetKelmoPoolerObject)
+  Q_PROPERTY(QObject* saveLoadManager READ SaveLoadManagerObject WRITE SetSaveLoadManagerObject)
+  // The three layouts of production-line buttons.
+  Q_PROPERTY(board::GatherButtonGroup* gatherButtonSingleCoreGroup READ GatherButtonSingleCoreGroup WRITE
+                 SetGatherButtonSingleCoreGroup)
+  Q_PROPERTY(board::GatherButtonGroup* gatherButtonTripleCoreGroup READ GatherButtonTripleCoreGroup WRITE
+                 SetGatherButtonTripleCoreGroup)
+  Q_PROPERTY(board::GatherButtonGroup* gatherButtonDecaCoreGroup READ GatherButtonDecaCoreGroup WRITE
+                 SetGatherButtonDecaCoreGroup)
   // Board-wide switches of the items, set in the scene.
   Q_PROPERTY(bool disableUpdateTalk MEMBER disableUpdateTalk)
   Q_PROPERTY(bool disableUpdateGatherRice MEMBER disableUpdateGatherRice)
@@ -74,6 +89,10 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   // What the rice and gem counters show.
   Q_PROPERTY(QString riceText READ RiceText NOTIFY riceTextChanged)
   Q_PROPERTY(QString gemText READ GemText NOTIFY gemTextChanged)
+  Q_PROPERTY(QString riceRateText READ RiceRateText NOTIFY riceRateTextChanged)
+  Q_PROPERTY(QString bonusRiceRateText READ BonusRiceRateText NOTIFY riceRateTextChanged)
+  Q_PROPERTY(QString eventRiceRateRatioText READ EventRiceRateRatioText NOTIFY riceRateTextChanged)
+  Q_PROPERTY(bool eventRiceRateRatioVisible READ EventRiceRateRatioVisible NOTIFY riceRateTextChanged)
 
  public:
   // A timed machine whose cooldown is this is switched off.
@@ -110,6 +129,7 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   InterfaceRef<ISpecialFeaturesGroup> specialFeatureGroup;
   InterfaceRef<IOrderPlateRect> orderPlateRect;
   InterfaceRef<INetworkTime> networkTime;
+  InterfaceRef<ISaveLoadManager> saveLoadManager;
   bool disableUpdateTalk = false;
   bool disableUpdateGatherRice = false;
   bool disableUpdateIncreaseAge = false;
@@ -301,6 +321,15 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   void UpdateAllGatherRefillUsec(int64_t usec) override;
   void SetCoreCount(int coreCount) override;
   void ProcessFirstTimeCoreIndex(int64_t maxGatherStoredNewValue, int coreIndex) override;
+  // The whole picture of an item level; a level outside 1..121 is logged and clamped. None without
+  // the tables or the picture.
+  static std::optional<shell::Sprite> GetWholeKelmoImage(int level);
+  board::GatherButtonGroup* GatherButtonSingleCoreGroup() const { return lines.gatherButtonSingleCoreGroup; }
+  void SetGatherButtonSingleCoreGroup(board::GatherButtonGroup* group) { lines.gatherButtonSingleCoreGroup = group; }
+  board::GatherButtonGroup* GatherButtonTripleCoreGroup() const { return lines.gatherButtonTripleCoreGroup; }
+  void SetGatherButtonTripleCoreGroup(board::GatherButtonGroup* group) { lines.gatherButtonTripleCoreGroup = group; }
+  board::GatherButtonGroup* GatherButtonDecaCoreGroup() const { return lines.gatherButtonDecaCoreGroup; }
+  void SetGatherButtonDecaCoreGroup(board::GatherButtonGroup* group) { lines.gatherButtonDecaCoreGroup = group; }
 
   // --- spawn plans, spawning, capacity and merge switches (KelmoSpawnerSpawning.cpp) ---
   void CollectSpawnNewKelmo(GatherButton* gatherButton, bool silent, KelmoSpawnPlanSpan spawnPlanList) override;
@@ -362,13 +391,31 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   bool CanKelmoUpgrade(int kelmoLevel) override;
   int GetKelmoUpgradeRemainCount(int kelmoLevel) override;
 
+  // --- the board's life and its income over time (KelmoSpawnerIncome.cpp) ---
+  // Item income per second, bonus income per second, and the live-event badge, as the board shows them.
+  QString RiceRateText() const { return QString::fromStdString(wallet.riceRateText); }
+  QString BonusRiceRateText() const { return QString::fromStdString(wallet.bonusRiceRateText); }
+  QString EventRiceRateRatioText() const { return QString::fromStdString(wallet.eventRiceRateRatioText); }
+  bool EventRiceRateRatioVisible() const { return wallet.eventRiceRateRatioVisible; }
+  // Income per second of one item of each level, and the board's income computed from the pool.
+  static void UpdateKelmoRiceGatheringAmountPerSecList(std::span<core::UInt128> list);
+  void UpdateRiceRateSingleTick();
+  // Credits the board's income of the last three seconds; an overflow credits 2^128 - 1.
+  void GatherRice();
+
  signals:
+  void riceRateTextChanged();
   void spawnCountTextChanged();
   void guidesChanged();
   void riceTextChanged();
   void gemTextChanged();
 
  protected:
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
   HubWallet wallet;
   HubLines lines;
   HubItems items;
@@ -376,6 +423,9 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   HubTimers timers;
 
  private:
+  engine::Routine UpdateRiceRateCoro();
+  engine::Routine OneSecondTicks();
+  void UpdateGatherRice();
   QString SpawnCountText() const { return QString::fromStdString(items.spawnCountText); }
   bool MaxSpawnCountGuideArrowEnabled() const { return items.maxSpawnCountGuideArrowEnabled; }
   bool KelmoMergeGuideEnabled() const { return items.kelmoMergeGuideEnabled; }
@@ -400,6 +450,24 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   void SetNetworkTimeObject(QObject* o) { networkTime.Set(o, "networkTime"); }
   QObject* KelmoPoolerObject() const;
   void SetKelmoPoolerObject(QObject* o);
+  QObject* SaveLoadManagerObject() const { return saveLoadManager.Object(); }
+  void SetSaveLoadManagerObject(QObject* o) { saveLoadManager.Set(o, "saveLoadManager"); }
+
+  // --- production lines (KelmoSpawnerLines.cpp) ---
+  void ProcessFirstTimeDualCore(int64_t maxGatherStoredNewValue);
+  void ProcessFirstTimeTripleCore(int64_t maxGatherStoredNewValue);
+  void ProcessFirstTimeQuadCore(int64_t maxGatherStoredNewValue);
+  void ShowGatherButtonTripleCoreGroup();
+  void ShowGatherButtonDecaCoreGroup();
+  void ShowGatherButtonActivateCore(int coreIndex);
+
+  // --- a tap's plan (KelmoSpawnerSpawning.cpp) ---
+  void CollectSpawnNormally(int64_t spawnNewCount, GatherButton* gatherButton, KelmoSpawnPlanSpan spawnPlanList);
+  void CollectSpawnWithFastAutoMerger(int64_t spawnNewCount, GatherButton* gatherButton,
+                                      KelmoSpawnPlanSpan spawnPlanList);
+  void AdjustLevelBucketsToRemoveLowLevelKelmo(KelmoSpawnPlanSpan levelBuckets);
+  // Waits 3 s, then points at the capacity upgrade or at merging.
+  engine::Routine ShowMergeGuideAfterDelay();
 };
 
 }  // namespace board

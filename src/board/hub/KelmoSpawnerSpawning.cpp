@@ -1,16 +1,22 @@
 // The main board's spawning: spawn plans, single items, despawning, capacity, new levels and the
 // per-level merge switches.
+#include "board/hub/KelmoSpawner.h"
+
 #include <algorithm>
-#include <climits>
 
 #include "board/achievements/AchievementRecord5.h"
-#include "board/hub/KelmoSpawner.h"
+#include "board/features/IAutoMerger.h"
 #include "board/item/Kelmo.h"
+#include "board/lines/SpawnPlanRules.h"
 #include "board/placement/KelmoAutoPlacementRect.h"
 #include "board/pool/KelmoPooler.h"
 #include "board/wallet/Saturating.h"
+#include "core/tables/Data.h"
+#include "core/text/LocalizedTextUtil.h"
 #include "core/util/KelmoRandom.h"
 #include "engine/Log.h"
+#include "engine/Routine.h"
+#include "shell/message/ShortMessage.h"
 #include "shell/sound/Sound.h"
 
 namespace board {
@@ -20,12 +26,183 @@ namespace {
 bool HasMergeFlag(int level) {
   return level >= 1 && level <= core::DataSet::KelmoDataCount;
 }
+
+// Texts of the tap.
+constexpr const char* kGatheringRiceText = "\\밥풀을 모으는 중입니다!";
+constexpr const char* kGatheringLevelText = "\\{0}을 모으는 중입니다!";
+constexpr const char* kNoReadyAutoMergerText = "\\작동 준비된 자동 합치기 기계가 없습니다.";
+constexpr const char* kBoardFullText = "\\켈모 최대 수량을 초과했습니다!";
+// Below this highest level the board-full toast is followed by a guide.
+constexpr int kMergeGuideBelowLevel = 10;
+constexpr double kMergeGuideDelaySec = 3;
+
+void ShowToast(const std::string& text, bool isWarning) {
+  if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get()) {
+    toast->Show(QString::fromStdString(text), isWarning);
+  }
+}
+
+// The localised name of a normal level; empty without the tables.
+std::string LevelName(int level) {
+  const auto& tables = core::Data::DataSet;
+  if (!tables || !tables->KelmoData || level < 1 || tables->KelmoData->size() < static_cast<size_t>(level)) return {};
+  return core::LocalizedTextUtil::Localized(tables->GetKelmoData(level)->name);
+}
 }  // namespace
 
-// Collecting a tap's plan from the production lines, and the board-full warning with its guide, come
-// with the production lines and their buttons.
-void KelmoSpawner::CollectSpawnNewKelmo(GatherButton*, bool, KelmoSpawnPlanSpan) {}
-void KelmoSpawner::ShowCannotSpawnKelmoByCapacityWarning(bool) {}
+// --- a tap: each line's share of the plan, then the plan ---
+
+void KelmoSpawner::CollectSpawnNewKelmo(GatherButton* gatherButton, bool silent, KelmoSpawnPlanSpan spawnPlanList) {
+  if (!gatherButton) return;
+  if (spawnPlanList.empty()) {
+    engine::Log::Error(QStringLiteral("levelBuckets is null. Cannot spawn new kelmo!"));
+    return;
+  }
+  CloseAllBigPopups();
+  const int level = gatherButton->SpawnKelmoLevel();
+  if (gatherButton->GatherStored() <= 0) {
+    if (!silent) {
+      ShowToast(level == 1 ? core::LocalizedTextUtil::Localized(kGatheringRiceText)
+                           : core::LocalizedTextUtil::Localized(kGatheringLevelText, {LevelName(level)}),
+                false);
+    }
+    return;
+  }
+  if (!CanSpawnKelmo(false)) {
+    if (!silent) ShowCannotSpawnKelmoByCapacityWarning(true);
+    return;
+  }
+  // Each line is bounded by the free capacity on its own; the batch then spawns at most that.
+  const int64_t count =
+      std::min({MaxSpawnCount() - SpawnCount(), GetEffectiveSpawnAtOnceCount(gatherButton->CoreIndex()),
+                gatherButton->GatherStored()});
+
+  ISpecialFeaturesGroup* bar = SpecialFeatureGroup();
+  if (!bar || bar->FastAutoMergerGatherCount() < 2) {
+    CollectSpawnNormally(count, gatherButton, spawnPlanList);
+    return;
+  }
+  for (IAutoMerger* machine : bar->AutoMergerList()) {
+    if (!machine || !machine->IsReadyToExecuteMerger()) continue;
+    machine->PlayFlashEyelights();
+    machine->DecreaseStack();
+    machine->RefillCooltime();
+    CollectSpawnWithFastAutoMerger(count, gatherButton, spawnPlanList);
+    return;
+  }
+  if (!FastAutoMergerOnlyMode()) {
+    CollectSpawnNormally(count, gatherButton, spawnPlanList);
+  } else if (!silent) {
+    ShowToast(core::LocalizedTextUtil::Localized(kNoReadyAutoMergerText), true);
+  }
+}
+
+void KelmoSpawner::CollectSpawnNormally(int64_t spawnNewCount, GatherButton* gatherButton,
+                                        KelmoSpawnPlanSpan spawnPlanList) {
+  const int64_t count = std::min(spawnNewCount, spawnInstanceLimitPerFrame);
+  const auto index = static_cast<size_t>(gatherButton->SpawnKelmoLevel() - 1);
+  if (index >= spawnPlanList.size()) return;
+  spawnPlanList[index].Count += count;
+  gatherButton->SetGatherStored(gatherButton->GatherStored() - count);
+  if (count != spawnNewCount) {
+    engine::Log::Warning(QStringLiteral("Normal spawn count capped from %1 to %2.").arg(spawnNewCount).arg(count));
+    // A player who taps for more than a line gives at once is switched to taps through the fast
+    // automatic merge machines only, where such counts are merged down into a few items.
+    SetFastAutoMergerOnlyMode(true);
+  }
+}
+
+void KelmoSpawner::CollectSpawnWithFastAutoMerger(int64_t spawnNewCount, GatherButton* gatherButton,
+                                                  KelmoSpawnPlanSpan spawnPlanList) {
+  KelmoSpawnPlan buckets{};
+  const int level = gatherButton->SpawnKelmoLevel();
+  ISpecialFeaturesGroup* bar = SpecialFeatureGroup();
+  const int64_t gatherCount = bar ? bar->FastAutoMergerGatherCount() : 0;
+  CalculateFastAutoMerge(level, spawnNewCount, gatherCount, buckets);
+  const int64_t consumed = CapFastAutoMergeBuckets(
+      buckets, level, spawnInstanceLimitPerFrame,
+      [](int bucketLevel, int64_t before, int64_t after) {
+        engine::Log::Warning(
+            QStringLiteral("Level %1 kelmo spawn count %2 --> %3").arg(bucketLevel).arg(before).arg(after));
+      },
+      [level](int index) {
+        engine::Log::Error(QStringLiteral("Level buckets logic error! levelBuckets[%1] != 0 when SpawnKelmoLevel is %2")
+                               .arg(index)
+                               .arg(level));
+      });
+  if (LowLevelKelmoRemoval()) AdjustLevelBucketsToRemoveLowLevelKelmo(buckets);
+  gatherButton->SetGatherStored(gatherButton->GatherStored() - consumed);
+  if (consumed != spawnNewCount) {
+    engine::Log::Warning(
+        QStringLiteral("Fast auto merge spawn count capped from %1 to %2.").arg(spawnNewCount).arg(consumed));
+  }
+  // Every entry is marked, so that what the other lines of the tap add spawns fast-merged too.
+  const size_t count = std::min(spawnPlanList.size(), buckets.size());
+  for (size_t index = 0; index < count; ++index) {
+    spawnPlanList[index].Count += buckets[index].Count;
+    spawnPlanList[index].FastAutoMerger = true;
+  }
+}
+
+void KelmoSpawner::AdjustLevelBucketsToRemoveLowLevelKelmo(KelmoSpawnPlanSpan levelBuckets) {
+  board::AdjustLevelBucketsToRemoveLowLevelKelmo(
+      levelBuckets, [this](int level) { return static_cast<int64_t>(GetKelmoListByLevel(level).Count()); },
+      [this](int level) { return GetSkipAutoMerger(level) || GetSkipManualMerge(level); });
+}
+
+bool KelmoSpawner::SpawnNewKelmoBatch(KelmoSpawnPlanSpan spawnPlanList) {
+  int highestLevel = 0;
+  const int spawned = SpawnPlanHighestFirst(spawnPlanList, CanSpawnKelmoCount(),
+                                            [this, &highestLevel](int level, KelmoSpawnType type, int k, int total) {
+                                              highestLevel = std::max(highestLevel, level);
+                                              SpawnKelmo(level, type, k, total, false);
+                                            });
+  // A batch checks for a new level at its last member, which is its lowest; a pre-merged tap may also
+  // bring a new higher level, which must not go unannounced.
+  if (spawned > 0) CheckNewLevelKelmo(highestLevel, true);
+  return spawned > 0;
+}
+
+// --- the board-full warning and the guide after it ---
+
+void KelmoSpawner::ShowCannotSpawnKelmoByCapacityWarning(bool isWarning) {
+  ShowToast(core::LocalizedTextUtil::Localized(kBoardFullText), isWarning);
+  if (LastKelmoLevel() < kMergeGuideBelowLevel) StartRoutine(ShowMergeGuideAfterDelay());
+}
+
+engine::Routine KelmoSpawner::ShowMergeGuideAfterDelay() {
+  co_await engine::Seconds(kMergeGuideDelaySec);
+  // A capacity below the number of levels reached leaves no room to climb by merging: upgrade it.
+  if (MaxSpawnCount() < LastKelmoLevel() + 1) {
+    SetGuides(true, KelmoMergeGuideEnabled());
+  } else {
+    SetGuides(MaxSpawnCountGuideArrowEnabled(), true);
+  }
+}
+
+// --- the first appearance of a level ---
+
+void KelmoSpawner::CheckNewLevelKelmo(int level, bool created) {
+  if (level > 0) {
+    if (level <= LastKelmoLevel()) return;
+    SetLastKelmoLevel(level);
+    if (!created) return;
+    OpenNewKelmoPopup(level, true, 0, nullptr, nullptr, nullptr);
+    // The book's 'new' badge for a level with a costume comes with the book's costumes.
+    if (const auto gathered = AchievementGathered()) gathered->SetMaxKelmoLevel(core::UInt128(level));
+    UnlockPlatformAchievement("maxKelmoLevel", level);
+    shell::Sound::PlayTadaF();
+    return;
+  }
+  if (level == 0) return;
+  // A legendary item seen for the first time.
+  if (!AtLeastOnceSpawnedLegendKelmoSet().insert(core::QelInt(level)).second) return;
+  if (!created) return;
+  OpenNewKelmoPopup(level, true, 0, nullptr, nullptr, nullptr);
+  shell::Sound::PlayLongTada();
+}
+
+// --- single items, from the item pool ---
 
 namespace {
 
@@ -44,16 +221,6 @@ bool SkipsCapacityTest(KelmoSpawnType type) {
   }
 }
 
-// Large batches show one puff in 2, 4, 8 or 16 of their members.
-bool ShowsSpawnPuff(int batchCurrentIndex, int batchTotalCount) {
-  const int every = batchTotalCount > 128  ? 16
-                    : batchTotalCount > 64 ? 8
-                    : batchTotalCount > 32 ? 4
-                    : batchTotalCount > 16 ? 2
-                                           : 1;
-  return batchCurrentIndex % every == 0;
-}
-
 KelmoPooler::SpawnPrefabType PrefabTypeOf(KelmoSpawnType type) {
   switch (type) {
     case KelmoSpawnType::FastAutoMergeNew:
@@ -66,27 +233,6 @@ KelmoPooler::SpawnPrefabType PrefabTypeOf(KelmoSpawnType type) {
 }
 
 }  // namespace
-
-bool KelmoSpawner::SpawnNewKelmoBatch(KelmoSpawnPlanSpan spawnPlanList) {
-  int64_t total = 0;
-  for (const KelmoSpawnPlanEntry& entry : spawnPlanList)
-    total += std::max<int64_t>(entry.Count, 0);
-  const auto batchTotal = static_cast<int>(std::clamp<int64_t>(std::min(total, CanSpawnKelmoCount()), 0, INT32_MAX));
-  // The highest levels first: when the room runs out, the lowest levels are the ones left out.
-  int k = 0;
-  bool spawned = false;
-  for (int index = static_cast<int>(spawnPlanList.size()) - 1; index >= 0; --index) {
-    const KelmoSpawnPlanEntry& entry = spawnPlanList[index];
-    const KelmoSpawnType type = entry.FastAutoMerger ? KelmoSpawnType::FastAutoMergeNew : KelmoSpawnType::CreateNew;
-    for (int64_t n = 0; n < entry.Count; ++n) {
-      if (k >= batchTotal) return spawned;
-      SpawnKelmo(index + 1, type, k, batchTotal, false);
-      spawned = true;
-      ++k;
-    }
-  }
-  return spawned;
-}
 
 Kelmo* KelmoSpawner::SpawnKelmo(int level, KelmoSpawnType spawnType, int batchCurrentIndex, int batchTotalCount,
                                 bool omitPlaySound) {
@@ -155,26 +301,6 @@ void KelmoSpawner::EnableKelmoTopping(int level, bool b) {
   const std::vector<Kelmo*> ofLevel(GetKelmoListByLevel(level).begin(), GetKelmoListByLevel(level).end());
   for (Kelmo* kelmo : ofLevel)
     kelmo->SetEnableTopping(b);
-}
-
-// A level reached for the first time: its popup and fanfare when it was made on the board, not loaded.
-// The book's costume badge and the legends' book entries come with the book.
-void KelmoSpawner::CheckNewLevelKelmo(int level, bool created) {
-  if (level > 0 && level > LastKelmoLevel()) {
-    SetLastKelmoLevel(level);
-    if (!created) return;
-    OpenNewKelmoPopup(level, true, 0, nullptr, nullptr, nullptr);
-    if (const auto gathered = AchievementGathered()) gathered->SetMaxKelmoLevel(core::UInt128(level));
-    UnlockPlatformAchievement("maxKelmoLevel", level);
-    shell::Sound::PlayTadaF();
-    return;
-  }
-  if (level >= 0) return;
-  QelIntSet& seen = AtLeastOnceSpawnedLegendKelmoSet();
-  if (!seen.insert(core::QelInt(level)).second) return;
-  if (!created) return;
-  OpenNewKelmoPopup(level, true, 0, nullptr, nullptr, nullptr);
-  shell::Sound::PlayLongTada();
 }
 
 bool KelmoSpawner::CanSpawnKelmo(bool) {

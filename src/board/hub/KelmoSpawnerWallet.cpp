@@ -162,9 +162,6 @@ core::UInt128 KelmoSpawner::CalculateTotalKelmoCountAsLevel1ExcludingMergeDisabl
   return total;
 }
 
-// The bonus income is recomputed with the rest of the income, which the items on the board earn.
-void KelmoSpawner::UpdateBonusRiceGatheringAmountPerSec() {}
-
 // --- per-level records; levels without a slot have no record ---
 
 void KelmoSpawner::UpdateKelmoAge(int kelmoLevel, int age) {

@@ -38,6 +38,24 @@ constexpr bool CountsAsCreated(KelmoSpawnType type) {
   }
 }
 
+// The first member of a batch is refused on a full board, except for spawns that restore or replace
+// items already counted: loading, the result of a merge (manual or automatic) and the magic pot's
+// mutant. Refusing those would lose items on a board that is over capacity (which a split of a plated
+// item can cause): a merge would take both partners off and create nothing, a load would drop items.
+// Moves onto and off order plates are never counted and never refused.
+constexpr bool ChecksBoardCapacity(KelmoSpawnType type) {
+  switch (type) {
+    case KelmoSpawnType::OrderPlateMove:
+    case KelmoSpawnType::Load:
+    case KelmoSpawnType::MergeNew:
+    case KelmoSpawnType::AutoMergeNew:
+    case KelmoSpawnType::CreateNewMutant:
+      return false;
+    default:
+      return true;
+  }
+}
+
 // Items restored from a save are counted against the capacity although they are not new.
 constexpr bool RaisesSpawnCount(KelmoSpawnType type) {
   return CountsAsCreated(type) || type == KelmoSpawnType::Load;

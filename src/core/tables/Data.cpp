@@ -63,7 +63,10 @@ void RegisterDataQmlTypes() {
   qmlRegisterType<Data>("Kelmo", 1, 0, "Data");
 }
 
-Data::Data(QObject* parent) : engine::Component(parent) {}
+// The tables load before any other component of the scene reads them; only the registry goes first.
+Data::Data(QObject* parent) : engine::Component(parent) {
+  SetExecutionOrder(-95000);
+}
 
 void Data::Start() {
   try {

@@ -1,5 +1,8 @@
 #include "shell/atlas/Atlas.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 #include <QSet>
 
 #include "engine/Log.h"
@@ -53,6 +56,15 @@ QUrl Atlas::spriteUrl(const QString& path) const {
   if (!AtlasOf(path)) return {};
   const std::optional<Sprite> sprite = Load(path);
   return sprite ? sprite->url : MissingSpriteUrl();
+}
+
+}  // namespace shell
+
+namespace shell {
+
+QUrl Atlas::artUrl(const QString& relativePath) const {
+  return QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/kelmo/art"))
+                                 .absoluteFilePath(relativePath));
 }
 
 }  // namespace shell

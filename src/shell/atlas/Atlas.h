@@ -47,6 +47,8 @@ class Atlas : public QObject {
   // For QML: the sprite's picture; the missing-sprite picture when the path names an atlas but the
   // sprite cannot be had; an empty address (no picture) for a path outside the atlases.
   Q_INVOKABLE QUrl spriteUrl(const QString& path) const;
+  // A picture of the built art by its path below the art folder, e.g. "backgrounds/background_00.svg".
+  Q_INVOKABLE QUrl artUrl(const QString& relativePath) const;
 };
 
 }  // namespace shell

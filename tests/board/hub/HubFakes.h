@@ -120,6 +120,11 @@ class FakeSpecialFeaturesGroup : public QObject, public ISpecialFeaturesGroup {
   std::vector<IAutoMerger*> AutoMergerList() const override { return machines; }
   std::vector<ILootBox*> LootBoxList() const override { return boxes; }
   std::vector<ILootBox*> LootBox2List() const override { return boxes2; }
+  void DestroyAllFeatures() override {
+    machines.clear();
+    boxes.clear();
+    boxes2.clear();
+  }
 
   std::vector<IAutoMerger*> machines;
   std::vector<ILootBox*> boxes;

@@ -135,6 +135,7 @@ class OneMachineBar : public QObject, public ISpecialFeaturesGroup {
   std::vector<IAutoMerger*> AutoMergerList() const override { return {machine}; }
   std::vector<ILootBox*> LootBoxList() const override { return {}; }
   std::vector<ILootBox*> LootBox2List() const override { return {}; }
+  void DestroyAllFeatures() override {}
   IAutoMerger* machine = nullptr;
 };
 

@@ -292,7 +292,8 @@ TEST(ShippedContent, LoadsAndNamesEveryLevel) {
       EXPECT_TRUE((*table)->contains(QelString(key))) << key;
     }
   }
-  EXPECT_EQ(set.StrEnData->at(QelString("$켈모 7 이름$")).str->at(0).ToString(), "Level 7 Kelmo");
+  // Level 1 carries the one item name the game fixes.
+  EXPECT_EQ(set.StrKoData->at(QelString("$켈모 1 이름$")).str->at(0).ToString(), "밥풀뭉치");
   EXPECT_EQ(set.StrJaData->at(QelString("켈모나라를 종료하시겠습니까?")).str->at(0).ToString(),
             "ケルモの国を終了しますか？");
   EXPECT_EQ(core::DataSet::GetShopProductIdInitialValue("maxSpawnCount"), 3);
@@ -300,13 +301,16 @@ TEST(ShippedContent, LoadsAndNamesEveryLevel) {
   EXPECT_EQ(core::DataSet::GetShopProductIdInitialValue("gatherRefillUsec"), 20000000);
   EXPECT_EQ(core::DataSet::GetShopProductIdInitialValue("spawnKelmoLevel"), 1);
   EXPECT_EQ(core::DataSet::GetShopProductIdInitialValue("spawnAtOnceCount"), 1);
-  for (const char* sibling : {"maxGatherStored2", "gatherRefillUsec2", "spawnKelmoLevel2", "spawnAtOnceCount2",
-                              "maxGatherStored3", "gatherRefillUsec3", "spawnKelmoLevel3", "spawnAtOnceCount3"}) {
+  for (const char* sibling : {"gatherRefillUsec2", "spawnKelmoLevel2", "spawnAtOnceCount2", "gatherRefillUsec3",
+                              "spawnKelmoLevel3", "spawnAtOnceCount3"}) {
     EXPECT_GT(core::DataSet::GetShopProductIdInitialValue(sibling), 0) << sibling;
   }
+  // Lines 2 and 3 start locked: their first stock step is the one that opens them.
+  EXPECT_EQ(core::DataSet::GetShopProductIdInitialValue("maxGatherStored2"), 0);
+  EXPECT_EQ(core::DataSet::GetShopProductIdInitialValue("maxGatherStored3"), 0);
   ASSERT_NE(Data::freeShopProduct, nullptr);
   EXPECT_EQ(Data::freeShopProduct->productId.ToString(), "free");
-  ASSERT_EQ(set.ShopProductData_RewardVideo->size(), 1u);
+  ASSERT_EQ(set.ShopProductData_RewardVideo->size(), 3u);
   EXPECT_EQ(set.ShopProductData_RewardVideo->at(0).rewardGem.ToLong(), 1);  // the fever-time video
   Data::ResetSharedDataSetForTests();
 }

@@ -1,6 +1,12 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -53,6 +59,7 @@ TEST(ScoreParser, ABadScoreIsRefusedWithItsLineAndReason) {
        "test.score:6: unknown length '/3' (/1, /2, /4, /8, /16, /32, with . or t)"},
       {WithTone("part tone\n  C4 D4 E4 | F4\nend\n"), "test.score:6: a bar line falls 3 beats into a bar of 4 beats"},
       {WithTone("part tone\n  C4@2\nend\n"), "test.score:6: the velocity 2 is out of range (0 to 1)"},
+      {"instrument a\n  sweep 0 0.2\nend\n", "test.score:2: the sweep's factor 0 is out of range (0.01 to 100)"},
       {WithTone("part tone\n  G9\nend\n"), "test.score:6: the note 'G9' is out of the playable range"},
       {WithTone("pattern a\n  b\nend\npattern b\n  C4 a\nend\npart tone\n  a\nend\n"),
        "test.score:9: the pattern 'a' uses itself"},
@@ -143,6 +150,39 @@ TEST(Renderer, ALoopIsExactlyItsBarsAndJoinsItsEndToItsStart) {
   EXPECT_LE(seam, MaxStep(r, 1, r.Frames()) + 1e-6) << "no jump where the end meets the start";
 }
 
+// How bright a stretch of the first channel is: the mean size of its steps against the mean size of its samples.
+double Brightness(const synth::Rendered& r, double fromSec, double toSec) {
+  const auto from = static_cast<int64_t>(fromSec * r.sampleRate), to = static_cast<int64_t>(toSec * r.sampleRate);
+  double steps = 0, level = 0;
+  for (int64_t f = from + 1; f < to; ++f) {
+    steps += std::abs(double(r.samples[f * r.channels]) - r.samples[(f - 1) * r.channels]);
+    level += std::abs(double(r.samples[f * r.channels]));
+  }
+  return steps / level;
+}
+
+TEST(Renderer, ASweepOpensTheFilterOverTheNoteAndAStillFilterStaysPut) {
+  const char* const noise = R"(
+tempo 60
+instrument air
+  wave noise  attack 0.01  decay 0  sustain 1  release 0.05  lowpass 300
+  %s
+end
+part air
+  C4/4
+end
+)";
+  char swept[512], still[512];
+  std::snprintf(swept, sizeof swept, noise, "sweep 30 0.8");
+  std::snprintf(still, sizeof still, noise, "");
+  const synth::Rendered up = synth::Render(Parse(swept));
+  const synth::Rendered flat = synth::Render(Parse(still));
+  EXPECT_GT(Brightness(up, 0.85, 0.95), 5 * Brightness(up, 0.05, 0.15));
+  EXPECT_NEAR(Brightness(flat, 0.85, 0.95), Brightness(flat, 0.05, 0.15), 0.3 * Brightness(flat, 0.05, 0.15));
+  EXPECT_NEAR(Brightness(up, 0.01, 0.03), Brightness(flat, 0.01, 0.03), 0.2 * Brightness(flat, 0.01, 0.03))
+      << "the sweep starts from the filter's own setting";
+}
+
 TEST(Renderer, SilenceIsAnError) {
   const synth::Score score = Parse(WithTone("part tone\n  C4@0\nend\n"));
   EXPECT_THROW(synth::Render(score), std::runtime_error);
@@ -165,31 +205,147 @@ TEST(Synthesiser, ABadScoreFailsTheBuildStepAndLeavesNoFile) {
   EXPECT_FALSE(QFile::exists(out + ".part"));
 }
 
-// The clips the build rendered for the game: none clips, effects are short, the music loops cleanly.
+// Every clip the game plays, and what kind of sound it is.
+enum class Kind {
+  Effect,      // a one-shot that starts and ends in silence
+  EffectLoop,  // an effect that repeats without a seam for as long as something lasts
+  Music,       // music that repeats without a seam
+  Tune,        // music played once, starting and ending in silence
+};
+
+struct ClipSpec {
+  const char* name;
+  Kind kind;
+  double minSec, maxSec;
+};
+
+const ClipSpec kClips[] = {
+    // The board's six pieces, in the order of the music selector's kinds.
+    {"bgmNormal", Kind::Music, 30, 60},
+    {"bgmSummer", Kind::Music, 30, 60},
+    {"bgmWhacACat", Kind::Music, 30, 60},
+    {"bgmLucky", Kind::Music, 30, 60},
+    {"bgmFever", Kind::Music, 30, 60},
+    {"bgmLab", Kind::Music, 30, 60},
+    // Fever plays its tune once, over about fourteen seconds; the cat game's rag may be looped.
+    {"feverTime", Kind::Tune, 13, 15.5},
+    {"whacACatGame", Kind::Music, 30, 60},
+    // The board's and popups' effects.
+    {"buttonClick", Kind::Effect, 0.03, 0.25},
+    {"kelmoNew", Kind::Effect, 0.1, 0.6},
+    {"wipeStain", Kind::Effect, 0.1, 0.4},
+    {"wipeStainFinish", Kind::Effect, 0.4, 2},
+    {"tadaA", Kind::Effect, 0.8, 3},
+    {"tadaF", Kind::Effect, 0.8, 3},
+    {"tadaG", Kind::Effect, 0.8, 3},
+    {"softTada", Kind::Effect, 0.8, 3},
+    {"error", Kind::Effect, 0.2, 1},
+    {"snap", Kind::Effect, 0.03, 0.25},
+    {"rubberImpact", Kind::Effect, 0.1, 0.5},
+    {"correctlyFinished", Kind::Effect, 0.5, 2.5},
+    {"correctlyFinishedMild", Kind::Effect, 0.3, 1.5},
+    {"whooshAir", Kind::Effect, 0.2, 0.8},
+    {"jingleAchievement", Kind::Effect, 1.5, 3.5},
+    {"errorBuzzer", Kind::Effect, 0.15, 0.8},
+    {"gatherStoredMax", Kind::Effect, 0.15, 0.8},
+    {"longTada", Kind::Effect, 2, 3.5},
+    {"dingaling", Kind::Effect, 0.5, 2},
+    // The recipe lab's own.
+    {"labTap", Kind::Effect, 0.03, 0.25},
+    {"labBell", Kind::Effect, 0.5, 2},
+    {"labProgress", Kind::Effect, 0.4, 2},
+    {"labComplete", Kind::Effect, 1.5, 3.5},
+    {"labSweep", Kind::Effect, 0.3, 1.5},
+    // The lucky-draw machine's; the reel turns for as long as the roller does.
+    {"luckySwoosh", Kind::Effect, 0.15, 0.8},
+    {"luckyFanfare", Kind::Effect, 1.5, 3.5},
+    {"luckyClatter", Kind::Effect, 0.3, 0.8},
+    {"luckyPop", Kind::Effect, 0.03, 0.2},
+    {"luckyClick", Kind::Effect, 0.03, 0.25},
+    {"luckyReel", Kind::EffectLoop, 0.5, 4},
+    {"luckyThud", Kind::Effect, 0.1, 0.6},
+    {"luckySnap", Kind::Effect, 0.03, 0.25},
+};
+
+constexpr double kFullScale = 32767;
+
+double Db(double amplitude) {
+  return 20 * std::log10(std::max(amplitude, 1e-9) / kFullScale);
+}
+
+double RmsDb(const engine::PcmData& pcm, int64_t fromFrame, int64_t toFrame) {
+  double sum = 0;
+  for (int64_t i = fromFrame * pcm.channels; i < toFrame * pcm.channels; ++i)
+    sum += double(pcm.samples[i]) * pcm.samples[i];
+  return Db(std::sqrt(sum / double((toFrame - fromFrame) * pcm.channels)));
+}
+
+// The loudest stretch of `windowSec`, so that a short effect is judged by its body and not its tail.
+double LoudestRmsDb(const engine::PcmData& pcm, double windowSec) {
+  const int64_t window = std::min(pcm.Frames(), static_cast<int64_t>(windowSec * pcm.sampleRate));
+  double loudest = -200;
+  for (int64_t from = 0; from + window <= pcm.Frames(); from += window / 4 + 1)
+    loudest = std::max(loudest, RmsDb(pcm, from, from + window));
+  return loudest;
+}
+
+// The clips the build rendered for the game: all there and nothing else, none clips, each as long as its
+// use allows, loud enough to hear, music loudness-matched, effects clean at both ends, loops seamless.
 TEST(Synthesiser, TheGamesClipsAreWithinTheirLimits) {
   const QDir audio(QCoreApplication::applicationDirPath() + "/../share/kelmo/audio");
-  const QStringList clips = audio.entryList({"*.wav"});
-  ASSERT_GE(clips.size(), 7);
-  for (const QString& name : clips) {
-    const engine::PcmData pcm = engine::ReadWavFile(audio.filePath(name).toStdString());
+  std::set<std::string> built, named;
+  for (const QString& file : audio.entryList({"*.wav"}))
+    built.insert(file.chopped(4).toStdString());
+  for (const ClipSpec& clip : kClips)
+    named.insert(clip.name);
+  std::vector<std::string> missing, strays;
+  std::ranges::set_difference(named, built, std::back_inserter(missing));
+  std::ranges::set_difference(built, named, std::back_inserter(strays));
+  EXPECT_EQ(missing, std::vector<std::string>{}) << "clips the game names but no score makes";
+  EXPECT_EQ(strays, std::vector<std::string>{}) << "clips built but not listed here";
+
+  double normalRmsDb = 0;
+  for (const ClipSpec& clip : kClips) {
+    SCOPED_TRACE(clip.name);
+    const QString path = audio.filePath(QString(clip.name) + ".wav");
+    if (!QFile::exists(path)) continue;
+    const engine::PcmData pcm = engine::ReadWavFile(path.toStdString());
+    ASSERT_GT(pcm.Frames(), 1);
     int peak = 0;
     for (int16_t s : pcm.samples)
       peak = std::max(peak, std::abs(int(s)));
-    EXPECT_LT(peak, 32767 * 0.9) << name.toStdString() << " leaves headroom";
-    EXPECT_GT(peak, 32767 * 0.2) << name.toStdString() << " is not near silence";
-    if (!name.startsWith("bgm")) {
-      EXPECT_LT(pcm.LengthSeconds(), 3) << name.toStdString();
-      EXPECT_LE(std::abs(pcm.samples.back()), 1) << name.toStdString() << " ends without a click";
+    EXPECT_LT(peak, kFullScale * 0.9) << "leaves headroom";
+    EXPECT_GT(peak, kFullScale * 0.2) << "is not near silence";
+    EXPECT_GE(pcm.LengthSeconds(), clip.minSec);
+    EXPECT_LE(pcm.LengthSeconds(), clip.maxSec);
+
+    if (clip.kind == Kind::Music || clip.kind == Kind::Tune) {
+      const double rms = RmsDb(pcm, 0, pcm.Frames());
+      EXPECT_GT(rms, -25) << "music that is not too thin";
+      EXPECT_LT(rms, -16) << "music that leaves room for the effects";
+      if (std::string_view(clip.name) == "bgmNormal") normalRmsDb = rms;  // listed first
+      if (std::string_view(clip.name).starts_with("bgm")) {
+        EXPECT_NEAR(rms, normalRmsDb, 1.5) << "a change of the board's piece keeps the loudness";
+      }
+    } else {
+      const double body = LoudestRmsDb(pcm, 0.05);
+      EXPECT_GT(body, -30) << "an effect that is heard";
+      EXPECT_LT(body, -8) << "an effect that is no wall of sound";
+    }
+
+    if (clip.kind == Kind::Effect || clip.kind == Kind::Tune) {
+      for (int c = 0; c < pcm.channels; ++c) {
+        EXPECT_LE(std::abs(pcm.samples[c]), 2) << "starts without a click";
+        EXPECT_LE(std::abs(pcm.samples[(pcm.Frames() - 1) * pcm.channels + c]), 1) << "ends without a click";
+      }
       continue;
     }
-    EXPECT_GE(pcm.LengthSeconds(), 30) << name.toStdString();
-    EXPECT_LE(pcm.LengthSeconds(), 60) << name.toStdString();
     for (int c = 0; c < pcm.channels; ++c) {
       int step = 0;
       for (int64_t f = 1; f < pcm.Frames(); ++f)
         step = std::max(step, std::abs(pcm.samples[f * pcm.channels + c] - pcm.samples[(f - 1) * pcm.channels + c]));
       const int seam = std::abs(pcm.samples[c] - pcm.samples[(pcm.Frames() - 1) * pcm.channels + c]);
-      EXPECT_LE(seam, step / 4) << name.toStdString() << " loops without a click";
+      EXPECT_LE(seam, step / 4) << "loops without a click";
     }
   }
 }

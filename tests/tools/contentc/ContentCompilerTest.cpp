@@ -1,96 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <random>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
-#include "ContentCompiler.h"
+#include "ContentSources.h"
+#include "core/codec/MsgPackDocument.h"
+#include "core/codec/Serializer.h"
 #include "core/tables/Data.h"
 
-using Json = nlohmann::ordered_json;
-namespace fs = std::filesystem;
+using namespace contentc::test;
 
 namespace {
 
-Json ShopRow(int id, const char* productId, int64_t oldValue, int64_t newValue) {
-  return Json{{"id", id},
-              {"hidden", false},
-              {"sprite", "Sprites/Icons/x"},
-              {"name", "\\확인"},
-              {"desc", nullptr},
-              {"productId", productId},
-              {"ricePriceBase", 0},
-              {"ricePriceMultiplier", 1},
-              {"gemPrice", 0},
-              {"cooltime", 0},
-              {"rewardGem", 0},
-              {"rewardRiceBase", 0},
-              {"rewardRiceMultiplier", 0},
-              {"oldValue", oldValue},
-              {"newValue", newValue},
-              {"condArg1", 0},
-              {"rewardGatherStored", 0}};
-}
-
-// A small valid source tree: strings, items, the 35 ladders and the free product.
-struct Sources {
-  Json strings = Json::array({
-      Json{{"key", "확인"}, {"ko", "확인"}, {"ja", "OK"}, {"zh-Hans", "确定"}, {"zh-Hant", "確定"}, {"en", "OK"}},
-      Json{{"range", {{"var", "n"}, {"from", 1}, {"to", 121}}},
-           {"key", "$켈모 {n}$"},
-           {"ko", "켈모 {n}"},
-           {"ja", "ケルモ {n}"},
-           {"zh-Hans", "凯尔莫 {n}"},
-           {"zh-Hant", "凱爾莫 {n}"},
-           {"en", "Kelmo {n}"}},
-  });
-  Json items = Json{{"KelmoData",
-                     {{"range", {{"var", "level"}, {"from", 1}, {"to", 121}}},
-                      {"row",
-                       {{"id", "level"},
-                        {"sprite", "Sprites/kelm/kelm_00_{level-1:D3}"},
-                        {"name", "\\$켈모 {level}$"},
-                        {"desc", "\\확인"},
-                        {"talk", nullptr},
-                        {"mutantRevealRewardGem", "2 * level"}}}}}};
-  Json shop = Json::object();
-
-  Sources() {
-    for (const auto& upgrade : core::DataLookupGroups::kUpgradeTables) {
-      Json row = ShopRow(0, upgrade.id, 0, 0);
-      row.erase("oldValue");
-      row.erase("newValue");
-      row.erase("id");
-      shop[upgrade.tableName] = Json{{"defaults", row},
-                                     {"ladder", {{"values", {1, 2, 4}}}},
-                                     {"row", {{"id", "100 + i"}, {"oldValue", "old"}, {"newValue", "new"}}}};
-    }
-    shop["ShopProductData_Free"] = Json::array({ShopRow(1, "free", 0, 0)});
-  }
-};
-
-class ContentCompilerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() / ("kelmo-content-" + std::to_string(std::random_device{}()));
-    fs::create_directories(root_ / "tables");
-    fs::create_directories(root_ / "strings");
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
-  void Write(const Sources& s) {
-    WriteText("strings/texts.json", s.strings.dump(2));
-    WriteText("tables/items.json", s.items.dump(2));
-    WriteText("tables/shop.json", s.shop.dump(2));
-  }
-  void WriteText(const std::string& name, const std::string& text) { std::ofstream(root_ / name) << text; }
-  contentc::CompiledContent Compile() { return contentc::CompileContent(root_ / "tables", root_ / "strings"); }
-
-  fs::path root_;
-};
+using ContentCompilerTest = ContentTest;
 
 }  // namespace
 
@@ -106,10 +28,19 @@ TEST_F(ContentCompilerTest, CompilesSourcesTheLoaderReads) {
   EXPECT_EQ(set->ShopProductData_GatherRefillUsec->at(1).oldValue.ToLong(), 2);
   EXPECT_EQ(set->ShopProductData_GatherRefillUsec->at(1).newValue.ToLong(), 4);
   EXPECT_EQ(set->ShopProductData_GatherRefillUsec->at(1).id.ToInt(), 101);
-  EXPECT_TRUE(set->DailyRewardData && set->DailyRewardData->empty());  // tables without a source ship empty
+  EXPECT_TRUE(set->QuizData && set->QuizData->empty());  // tables without a source ship empty
   EXPECT_FALSE(set->FranchiseShopProductData);
   EXPECT_EQ(set->StrChData->at(core::QelString("확인")).str->at(0).ToString(), "确定");
   EXPECT_EQ(set->StrEnData->at(core::QelString("$켈모 121$")).str->at(0).ToString(), "Kelmo 121");
+  EXPECT_TRUE(compiled.warnings.empty()) << compiled.warnings.front().Text();
+
+  // The file's root holds the game's 73 tables in the game's order.
+  const auto doc = core::Serializer::ParseDocument(compiled.tableFile, core::Data::DefaultOptions);
+  const auto root = core::MsgPackRead::Map(doc.Root());
+  ASSERT_EQ(root.size(), 73u);
+  EXPECT_EQ(core::MsgPackRead::String(root[0].key), "KelmoData");
+  EXPECT_EQ(core::MsgPackRead::String(root[41].key), "StrKoData");
+  EXPECT_EQ(core::MsgPackRead::String(root[72].key), "LabRewardData");
 }
 
 // Each broken source fails with its file, its row and the reason.
@@ -165,7 +96,7 @@ TEST_F(ContentCompilerTest, RejectsABadRowWithFileRowAndReason) {
        "shop.json: table 'StrKoData'", "string tables come from the strings folder"},
       {"string row without English", [](Sources& s) { s.strings[0].erase("en"); }, "texts.json: row 1",
        "key '확인': the en text is missing"},
-      {"string key twice", [](Sources& s) { s.strings.push_back(s.strings[0]); }, "texts.json: row 3",
+      {"string key twice", [](Sources& s) { s.strings.push_back(s.strings[0]); }, "texts.json: row 5",
        "the key '확인' is listed twice"},
   };
   for (const auto& c : cases) {

@@ -55,7 +55,9 @@ Item {
     id: hub
     objectName: "kelmoSpawner"
     saveLoadManager: saveLoadManager
-    spawnRect: roamingRect
+    spawnRect: boardItems
+    kelmoPooler: boardItems.pooler
+    mainCamera: stage.canvas
     spawnCapacityScaler: capacityScaler
     riceScaler: riceScaler
     gemScaler: gemScaler
@@ -63,6 +65,7 @@ Item {
     gatherButtonTripleCoreGroup: gatherButtons.tripleCoreGroup
     gatherButtonDecaCoreGroup: gatherButtons.decaCoreGroup
   }
+  KelmoCamera { mainCamera: stage.canvas }
   MusicSelector { objectName: "musicSelector"; music: MusicSelector.Normal }
   Binding { target: Theme; property: "fontFamily"; value: fontManager.currentLanguageFont }
   PlatformInterface { id: platformInterface }
@@ -176,13 +179,18 @@ Item {
         id: roamingRect
         objectName: "Kelmo Roaming Rect"
         anchors.fill: parent
-        anchors.margins: 24
+        anchors.margins: 40
       }
       Item {
         id: stainRect
         objectName: "Stain Spawn Rect"
         anchors.fill: parent
         anchors.margins: 40
+      }
+      // The items, walking and merging on the board.
+      BoardItems {
+        id: boardItems
+        roamingRect: roamingRect
       }
 
       // The board's capacity: items on it against the most it holds.

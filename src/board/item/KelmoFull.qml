@@ -71,13 +71,34 @@ Item {
     opacity: 0
     anchors.horizontalCenter: parent.horizontalCenter
     anchors.bottom: parent.top
-    anchors.bottomMargin: -6
+    // Just over the creature's head, which stands below the top of the picture.
+    anchors.bottomMargin: -14
     width: Math.min(168, line.implicitWidth + 20)
     height: line.implicitHeight + 12
     radius: Theme.radiusSmall
     color: Theme.paper
     border.color: Theme.outline
     border.width: 2
+    // The tail, pointing down at the speaker.
+    Rectangle {
+      width: 10
+      height: 10
+      rotation: 45
+      anchors.horizontalCenter: parent.horizontalCenter
+      anchors.verticalCenter: parent.bottom
+      color: Theme.paper
+      border.color: Theme.outline
+      border.width: 2
+      z: -1
+    }
+    Rectangle {
+      width: 14
+      height: 5
+      anchors.horizontalCenter: parent.horizontalCenter
+      anchors.bottom: parent.bottom
+      anchors.bottomMargin: 2
+      color: Theme.paper
+    }
     KText {
       id: line
       anchors.centerIn: parent
@@ -94,11 +115,11 @@ Item {
     anchors.horizontalCenter: parent.horizontalCenter
     y: -4
     opacity: 0
-    font.pixelSize: Theme.textSmall
+    font.pixelSize: Theme.text
     font.bold: true
-    color: Theme.honeyDeep
+    color: Theme.rice
     style: Text.Outline
-    styleColor: Theme.rice
+    styleColor: Theme.outline
   }
   ParallelAnimation {
     id: rise

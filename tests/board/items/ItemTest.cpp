@@ -15,7 +15,7 @@ namespace {
 using ItemTest = BoardFixture;
 
 TEST_F(ItemTest, RoamingStaysInsideTheRoamingRectAndStopsWhenSwitchedOff) {
-  const QQuickItem* roaming = Surface().findChild<QQuickItem*>(QStringLiteral("Kelmo Roaming Rect"));
+  const QQuickItem* roaming = qvariant_cast<QQuickItem*>(Surface().property("roamingRect"));
   ASSERT_TRUE(roaming);
   const float halfW = static_cast<float>(roaming->width() / 2);
   const float halfH = static_cast<float>(roaming->height() / 2);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QImage>
@@ -25,7 +27,12 @@ TEST_F(PictureTest, ItemsAreDrawnFromTheirPictures) {
   }
   ASSERT_FALSE(full.front()->IsLightweight());
   ASSERT_TRUE(light.front()->IsLightweight());
-  Frames(2);
+  // Until one of them speaks.
+  for (int frame = 0; frame < 60 * 60; ++frame) {
+    Frames(1);
+    if (std::any_of(full.begin(), full.end(), [](const Kelmo* k) { return k->TalkBalloonShown(); })) break;
+  }
+  Frames(20);
 
   const QImage picture = game->Grab();
   ASSERT_FALSE(picture.isNull());

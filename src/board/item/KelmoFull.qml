@@ -112,8 +112,10 @@ Item {
   KText {
     id: riceText
     objectName: "Kelmo Rice Text"
+    property real riseOffset: 0
     anchors.horizontalCenter: parent.horizontalCenter
-    y: -4
+    // Over the balloon while the item speaks, over its head otherwise.
+    y: (balloon.opacity > 0 ? balloon.y - height + 4 : -4) + riseOffset
     opacity: 0
     font.pixelSize: Theme.text
     font.bold: true
@@ -123,7 +125,7 @@ Item {
   }
   ParallelAnimation {
     id: rise
-    NumberAnimation { target: riceText; property: "y"; from: -4; to: -40; duration: 1000; easing.type: Easing.OutCubic }
+    NumberAnimation { target: riceText; property: "riseOffset"; from: 0; to: -36; duration: 1000; easing.type: Easing.OutCubic }
     SequentialAnimation {
       NumberAnimation { target: riceText; property: "opacity"; from: 0; to: 1; duration: 120 }
       PauseAnimation { duration: 520 }

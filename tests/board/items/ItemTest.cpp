@@ -116,6 +116,31 @@ TEST_F(ItemTest, AMutantLookTakesAFullItemOnceAndLeavesWithTheNextSpawn) {
   EXPECT_EQ(full->BodySprite(), "Sprites/kelm_parts/kelm_00_005_body");
 }
 
+TEST_F(ItemTest, ACarriedItemRidesOnItsCarrierAndTouchesGoToTheCarrier) {
+  Kelmo* carrier = Spawn(-3, {0, 0, 0});
+  Kelmo* rider = Spawn(5, {100, 40, 0});
+  const QPointF riderOnScreen = ScreenPointOf(rider);
+  rider->MountOn(carrier);
+  EXPECT_EQ(rider->Holder(), carrier->Rt());
+  EXPECT_EQ(ScreenPointOf(rider), riderOnScreen) << "re-parenting keeps it where it stands";
+  EXPECT_FALSE(rider->IsOnSpawnKelmoRect());
+  Seconds(1);
+  EXPECT_NEAR(rider->GetLocalPosition().x(), 0, 0.2);
+  EXPECT_NEAR(rider->GetLocalPosition().y(), Kelmo::kMountHeight, 0.2) << "it sits on top of its carrier";
+
+  // A drag on the rider moves the carrier, which takes the rider along.
+  const QPointF start = ScreenPointOf(rider);
+  const QPointF carrierStart = ScreenPointOf(carrier);
+  DragAlong(start, start + QPointF(60, 0), 6);
+  EXPECT_NEAR(ScreenPointOf(carrier).x(), carrierStart.x() + 60, 0.5);
+  EXPECT_NEAR(ScreenPointOf(rider).x(), start.x() + 60, 0.5);
+
+  rider->Unmount();
+  EXPECT_TRUE(rider->IsOnSpawnKelmoRect());
+  EXPECT_NEAR(ScreenPointOf(rider).x(), start.x() + 60, 0.5);
+  EXPECT_TRUE(rider->KelmoDragHandler()->IsEnabled());
+}
+
 class CountingMachine : public IAutoMerger {
  public:
   bool IsReadyToExecuteMerger() const override { return false; }

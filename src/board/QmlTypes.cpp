@@ -1,12 +1,21 @@
 #include "board/QmlTypes.h"
 
 #include <QQmlEngine>
+#include <QUrl>
 
+#include "board/drag/KelmoDrag.h"
+#include "board/drag/KelmoTouchSurface.h"
 #include "board/hub/KelmoSpawner.h"
+#include "board/item/Kelmo.h"
 #include "board/lines/CustomSpawnAtOnceButton.h"
 #include "board/lines/GatherButton.h"
 #include "board/lines/GatherButtonGroup.h"
 #include "board/lines/GatherButtonPowerDownToggle.h"
+#include "board/placement/KelmoAutoPlacementRect.h"
+#include "board/placement/KelmoCamera.h"
+#include "board/placement/KelmoRoamingRect.h"
+#include "board/placement/KelmoSorter.h"
+#include "board/pool/KelmoPooler.h"
 
 namespace board {
 
@@ -17,6 +26,16 @@ void RegisterQmlTypes() {
   qmlRegisterType<GatherButtonPowerDownToggle>("Kelmo", 1, 0, "GatherButtonPowerDownToggle");
   qmlRegisterType<CustomSpawnAtOnceButton>("Kelmo", 1, 0, "CustomSpawnAtOnceButton");
   qmlRegisterType(QUrl("qrc:/kelmo/board/gather/GatherButtons.qml"), "Kelmo", 1, 0, "GatherButtons");
+  qmlRegisterType<Kelmo>("Kelmo", 1, 0, "Kelmo");
+  qmlRegisterType<KelmoDrag>("Kelmo", 1, 0, "KelmoDrag");
+  qmlRegisterType<KelmoPooler>("Kelmo", 1, 0, "KelmoPooler");
+  qmlRegisterType<KelmoTouchSurface>("Kelmo", 1, 0, "KelmoTouchSurface");
+  qmlRegisterType<KelmoSorter>("Kelmo", 1, 0, "KelmoSorter");
+  qmlRegisterType<KelmoCamera>("Kelmo", 1, 0, "KelmoCamera");
+  qmlRegisterType<KelmoAutoPlacementRect>("Kelmo", 1, 0, "KelmoAutoPlacementRect");
+  qmlRegisterType<KelmoRoamingRect>("Kelmo", 1, 0, "KelmoRoamingRect");
+  qmlRegisterType(QUrl(QStringLiteral("qrc:/kelmo/board/item/BoardItems.qml")), "Kelmo", 1, 0, "BoardItems");
+  qmlRegisterType(QUrl(QStringLiteral("qrc:/kelmo/board/item/KelmoLayer.qml")), "Kelmo", 1, 0, "KelmoLayer");
 }
 
 }  // namespace board

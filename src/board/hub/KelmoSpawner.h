@@ -75,6 +75,7 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
                  SetGatherButtonTripleCoreGroup)
   Q_PROPERTY(board::GatherButtonGroup* gatherButtonDecaCoreGroup READ GatherButtonDecaCoreGroup WRITE
                  SetGatherButtonDecaCoreGroup)
+  Q_PROPERTY(QObject* kelmoPooler READ KelmoPoolerObject WRITE SetKelmoPoolerObject)
   // Board-wide switches of the items, set in the scene.
   Q_PROPERTY(bool disableUpdateTalk MEMBER disableUpdateTalk)
   Q_PROPERTY(bool disableUpdateGatherRice MEMBER disableUpdateGatherRice)
@@ -465,6 +466,8 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   void AdjustLevelBucketsToRemoveLowLevelKelmo(KelmoSpawnPlanSpan levelBuckets);
   // Waits 3 s, then points at the capacity upgrade or at merging.
   engine::Routine ShowMergeGuideAfterDelay();
+  QObject* KelmoPoolerObject() const;
+  void SetKelmoPoolerObject(QObject* o);
 };
 
 }  // namespace board

@@ -1,6 +1,17 @@
 // The main board's spawning: spawn plans, single items, despawning, capacity, new levels and the
 // per-level merge switches.
+#include <algorithm>
+#include <climits>
+
+#include "board/achievements/AchievementRecord5.h"
 #include "board/hub/KelmoSpawner.h"
+#include "board/item/Kelmo.h"
+#include "board/placement/KelmoAutoPlacementRect.h"
+#include "board/pool/KelmoPooler.h"
+#include "board/wallet/Saturating.h"
+#include "core/util/KelmoRandom.h"
+#include "engine/Log.h"
+#include "shell/sound/Sound.h"
 
 #include <algorithm>
 
@@ -197,17 +208,104 @@ void KelmoSpawner::CheckNewLevelKelmo(int level, bool created) {
   shell::Sound::PlayLongTada();
 }
 
-// Items come from the item pool, which puts them on the board with their puffs, sounds and counts. A
-// board without the pool spawns nothing: a plan spawns no item and a single spawn gives none.
+namespace {
 
-Kelmo* KelmoSpawner::SpawnKelmo(int, KelmoSpawnType, int, int, bool) {
-  return nullptr;
+// Spawns that restore or replace items on the board are not new arrivals: a board over its capacity
+// (loading, or plates that still hold items) must not lose them, nor a merge its result.
+bool SkipsCapacityTest(KelmoSpawnType type) {
+  switch (type) {
+    case KelmoSpawnType::OrderPlateMove:
+    case KelmoSpawnType::Load:
+    case KelmoSpawnType::MergeNew:
+    case KelmoSpawnType::AutoMergeNew:
+    case KelmoSpawnType::CreateNewMutant:
+      return true;
+    default:
+      return false;
+  }
 }
-Kelmo* KelmoSpawner::SpawnKelmoAtLocalPos(int, KelmoSpawnType, QVector3D, int, int, bool, bool) {
-  return nullptr;
+
+KelmoPooler::SpawnPrefabType PrefabTypeOf(KelmoSpawnType type) {
+  switch (type) {
+    case KelmoSpawnType::FastAutoMergeNew:
+      return KelmoPooler::SpawnPrefabType::ForceLightweightPrefab;
+    case KelmoSpawnType::CreateNewMutant:
+      return KelmoPooler::SpawnPrefabType::ForceNormalPrefab;
+    default:
+      return KelmoPooler::SpawnPrefabType::Auto;
+  }
 }
-void KelmoSpawner::DespawnKelmo(Kelmo*, bool, bool) {}
-void KelmoSpawner::EnableKelmoTopping(int, bool) {}
+
+}  // namespace
+
+Kelmo* KelmoSpawner::SpawnKelmo(int level, KelmoSpawnType spawnType, int batchCurrentIndex, int batchTotalCount,
+                                bool omitPlaySound) {
+  QVector3D place;
+  const bool split = spawnType == KelmoSpawnType::ManualSplit || spawnType == KelmoSpawnType::AutoSplit;
+  const KelmoAutoPlacementRect* placement = KelmoAutoPlacementRect::Instance.Get();
+  if (split || !placement || !placement->Activated() || !placement->GetCenterPoint(level, place, true)) {
+    const QSizeF area = spawnRect ? spawnRect->size() : QSizeF();
+    const auto halfW = static_cast<float>(area.width() / 2);
+    const auto halfH = static_cast<float>(area.height() / 2);
+    place = {core::KelmoRandom::Range(-halfW, halfW), core::KelmoRandom::Range(-halfH, halfH), 0};
+  }
+  return SpawnKelmoAtLocalPos(level, spawnType, place, batchCurrentIndex, batchTotalCount, false, omitPlaySound);
+}
+
+Kelmo* KelmoSpawner::SpawnKelmoAtLocalPos(int level, KelmoSpawnType spawnType, QVector3D localPos,
+                                          int batchCurrentIndex, int batchTotalCount, bool omitPoof,
+                                          bool omitPlaySound) {
+  const bool last = batchCurrentIndex == batchTotalCount - 1;
+  // Later members of a batch skip the test: the batch was sized to the room when it began.
+  if (batchCurrentIndex == 0 && !SkipsCapacityTest(spawnType) && !CanSpawnKelmo(false)) {
+    engine::Log::Error(QStringLiteral("SpawnKelmoAtLocalPos(): precondition false. Cannot spawn a new kelmo."));
+    return nullptr;
+  }
+  const bool created = CountsAsCreated(spawnType);
+  if (created && last) {
+    if (!omitPlaySound) shell::Sound::PlayKelmoNew();
+    if (spawnType != KelmoSpawnType::FromStashed) {
+      if (const auto gathered = AchievementGathered()) {
+        gathered->SetKelmoGatherCount(
+            SaturatingAdd(gathered->KelmoGatherCount(), core::UInt128(static_cast<uint64_t>(batchTotalCount))));
+      }
+    }
+  }
+  Kelmo* kelmo =
+      items.kelmoPooler ? items.kelmoPooler->Spawn(level, batchTotalCount, PrefabTypeOf(spawnType)) : nullptr;
+  if (!kelmo) {
+    engine::Log::Error(QStringLiteral("SpawnKelmoAtLocalPos(): Kelmo pooler returned null. Cannot spawn a new kelmo."));
+    return nullptr;
+  }
+  kelmo->SetLocalPosition(localPos);
+  kelmo->ResetRoamingPosition();
+  if (last) {
+    CheckNewLevelKelmo(kelmo->Level(), created);
+    if (RaisesSpawnCount(spawnType)) SetSpawnCount(SpawnCount() + batchTotalCount);
+  }
+  // The puff itself comes with the board's effects; the item shows its own arrival.
+  if (!items.hideSpawnEffect && !omitPoof && spawnType != KelmoSpawnType::Load &&
+      ShowsSpawnPuff(batchCurrentIndex, batchTotalCount)) {
+    emit kelmo->appeared();
+  }
+  return kelmo;
+}
+
+void KelmoSpawner::DespawnKelmo(Kelmo* kelmo, bool moveOnly, bool) {
+  if (!kelmo) return;
+  if (kelmo->toBeDestroyed) {
+    engine::Log::Error(QStringLiteral("Kelmo.toBeDestroyed already set!"));
+    return;
+  }
+  if (items.kelmoPooler) items.kelmoPooler->Despawn(kelmo);
+  if (!moveOnly) SetSpawnCount(SpawnCount() - 1);
+}
+
+void KelmoSpawner::EnableKelmoTopping(int level, bool b) {
+  const std::vector<Kelmo*> ofLevel(GetKelmoListByLevel(level).begin(), GetKelmoListByLevel(level).end());
+  for (Kelmo* kelmo : ofLevel)
+    kelmo->SetEnableTopping(b);
+}
 
 bool KelmoSpawner::CanSpawnKelmo(bool) {
   if (CanSpawnKelmoCount() <= 0) return false;

@@ -55,7 +55,8 @@ Item {
     id: hub
     objectName: "kelmoSpawner"
     saveLoadManager: saveLoadManager
-    spawnRect: roamingRect
+    spawnRect: boardItems
+    kelmoPooler: boardItems.pooler
     spawnCapacityScaler: capacityScaler
     riceScaler: riceScaler
     gemScaler: gemScaler
@@ -172,18 +173,7 @@ Item {
         source: Atlas.artUrl("floors/floor_00_column.svg")
         sourceSize: Qt.size(96, 610)
       }
-      Item {
-        id: roamingRect
-        objectName: "Kelmo Roaming Rect"
-        anchors.fill: parent
-        anchors.margins: 24
-      }
-      Item {
-        id: stainRect
-        objectName: "Stain Spawn Rect"
-        anchors.fill: parent
-        anchors.margins: 40
-      }
+      BoardItems { id: boardItems }
 
       // The board's capacity: items on it against the most it holds.
       Rectangle {

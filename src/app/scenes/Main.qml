@@ -12,6 +12,10 @@ Item {
     data: data
     kelmoSpawner: hub
     saveLoadManager: saveLoadManager
+    poofPooler: boardEffects.poofPooler
+    poofLightningPooler: boardEffects.poofLightningPooler
+    gatherRicePooler: boardEffects.gatherRicePooler
+    stainSpawner: stainArea.spawner
     sound: sound
     fontManager: fontManager
     vibration: vibration
@@ -56,6 +60,8 @@ Item {
     objectName: "kelmoSpawner"
     saveLoadManager: saveLoadManager
     spawnRect: board
+    animatedIncrementParent: flyingIcons
+    gemImage: gemIcon
   }
   MusicSelector { objectName: "musicSelector"; music: MusicSelector.Normal }
   Binding { target: Theme; property: "fontFamily"; value: fontManager.currentLanguageFont }
@@ -118,6 +124,55 @@ Item {
           }
         }
       }
+      // Stains share the board's centre as their origin.
+      StainArea {
+        id: stainArea
+        anchors.fill: parent
+        anchors.margins: 40
+      }
+    }
+
+    BoardEffects {
+      id: boardEffects
+      anchors.fill: parent
+    }
+
+    // The gem counter (a stand-in until the counters' bar lands).
+    Rectangle {
+      x: stage.canvas.width - width - 16
+      y: 24
+      width: 150
+      height: 48
+      radius: height / 2
+      color: Theme.paper
+      border.color: Theme.outline
+      border.width: Theme.outlineWidth
+      Image {
+        id: gemIcon
+        objectName: "gemIcon"
+        x: 6
+        anchors.verticalCenter: parent.verticalCenter
+        width: 40
+        height: 40
+        source: Atlas.spriteUrl("Sprites/Icons/gem_small")
+        sourceSize: Qt.size(80, 80)
+      }
+      Text {
+        anchors.left: gemIcon.right
+        anchors.leftMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        text: hub.gemText
+        color: Theme.cocoa
+        font.pixelSize: Theme.textLarge
+        font.bold: true
+      }
+    }
+
+    // Icons that fly to a counter cross everything on the board.
+    Item {
+      id: flyingIcons
+      anchors.fill: parent
+      z: 100
     }
   }
 

@@ -5,6 +5,11 @@
 
 #include "board/drag/KelmoDrag.h"
 #include "board/drag/KelmoTouchSurface.h"
+#include "board/effects/GatherRiceAnim.h"
+#include "board/effects/GatherRicePooler.h"
+#include "board/effects/ParticleKelmoLevel1.h"
+#include "board/effects/Poof.h"
+#include "board/effects/PuffPool.h"
 #include "board/hub/KelmoSpawner.h"
 #include "board/item/Kelmo.h"
 #include "board/lines/CustomSpawnAtOnceButton.h"
@@ -16,6 +21,9 @@
 #include "board/placement/KelmoRoamingRect.h"
 #include "board/placement/KelmoSorter.h"
 #include "board/pool/KelmoPooler.h"
+#include "board/stain/Stain.h"
+#include "board/stain/StainDrag.h"
+#include "board/stain/StainSpawner.h"
 
 namespace board {
 
@@ -36,6 +44,20 @@ void RegisterQmlTypes() {
   qmlRegisterType<KelmoRoamingRect>("Kelmo", 1, 0, "KelmoRoamingRect");
   qmlRegisterType(QUrl(QStringLiteral("qrc:/kelmo/board/item/BoardItems.qml")), "Kelmo", 1, 0, "BoardItems");
   qmlRegisterType(QUrl(QStringLiteral("qrc:/kelmo/board/item/KelmoLayer.qml")), "Kelmo", 1, 0, "KelmoLayer");
+  // stains
+  qmlRegisterType<Stain>("Kelmo", 1, 0, "Stain");
+  qmlRegisterType<StainDrag>("Kelmo", 1, 0, "StainDrag");
+  qmlRegisterType<StainSpawner>("Kelmo", 1, 0, "StainSpawner");
+  qmlRegisterType(QUrl("qrc:/kelmo/board/stain/StainItem.qml"), "Kelmo", 1, 0, "StainItem");
+  qmlRegisterType(QUrl("qrc:/kelmo/board/stain/StainArea.qml"), "Kelmo", 1, 0, "StainArea");
+  // board effects
+  qmlRegisterType<Poof>("Kelmo", 1, 0, "Poof");
+  qmlRegisterType<PoofPooler>("Kelmo", 1, 0, "PoofPooler");
+  qmlRegisterType<PoofLightningPooler>("Kelmo", 1, 0, "PoofLightningPooler");
+  qmlRegisterType<GatherRiceAnim>("Kelmo", 1, 0, "GatherRiceAnim");
+  qmlRegisterType<GatherRicePooler>("Kelmo", 1, 0, "GatherRicePooler");
+  qmlRegisterType<ParticleKelmoLevel1>("Kelmo", 1, 0, "ParticleKelmoLevel1");
+  qmlRegisterType(QUrl("qrc:/kelmo/board/effects/BoardEffects.qml"), "Kelmo", 1, 0, "BoardEffects");
 }
 
 }  // namespace board

@@ -21,6 +21,10 @@ Item {
     confirmPopup: popups.confirmPopup
     progressMessage: popups.progressMessage
     shortMessage: popups.shortMessage
+    poofPooler: boardEffects.poofPooler
+    poofLightningPooler: boardEffects.poofLightningPooler
+    gatherRicePooler: boardEffects.gatherRicePooler
+    stainSpawner: stainArea.spawner
   }
   Data { id: data }
   FontManager { id: fontManager }
@@ -57,6 +61,9 @@ Item {
     saveLoadManager: saveLoadManager
     spawnRect: boardItems
     kelmoPooler: boardItems.pooler
+    animatedIncrementParent: flyingIcons
+    gemImage: gemCounter.iconItem
+    riceImage: riceCounter.iconItem
     spawnCapacityScaler: capacityScaler
     riceScaler: riceScaler
     gemScaler: gemScaler
@@ -173,6 +180,7 @@ Item {
         source: Atlas.artUrl("floors/floor_00_column.svg")
         sourceSize: Qt.size(96, 610)
       }
+      StainArea { id: stainArea; anchors.fill: parent; anchors.margins: 40 }
       BoardItems { id: boardItems }
 
       // The board's capacity: items on it against the most it holds.
@@ -203,6 +211,10 @@ Item {
       anchors.bottom: parent.bottom
       anchors.bottomMargin: 8
     }
+
+    // Puffs and floating rice texts over the board, then rewards flying to their counters.
+    BoardEffects { id: boardEffects; anchors.fill: parent }
+    Item { id: flyingIcons; objectName: "flyingIcons"; anchors.fill: parent; z: 100 }
   }
 
   // A currency counter: its icon, the amount and a line of detail under it.
@@ -212,6 +224,7 @@ Item {
     property string amount
     property string detail
     property color accent: Theme.honey
+    readonly property alias iconItem: iconImage
     height: 60
     transformOrigin: Item.Left
     Rectangle {
@@ -240,6 +253,7 @@ Item {
       }
     }
     Image {
+      id: iconImage
       width: 60; height: 60
       source: capsule.icon
       sourceSize: Qt.size(120, 120)

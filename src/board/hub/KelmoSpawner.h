@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -58,6 +59,8 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   Q_PROPERTY(shell::ScaleToOne* gemScaler MEMBER gemScaler)
   Q_PROPERTY(shell::ScaleToOne* riceScaler MEMBER riceScaler)
   Q_PROPERTY(QQuickItem* animatedIncrementParent MEMBER animatedIncrementParent)
+  Q_PROPERTY(QQuickItem* riceImage MEMBER riceImage)
+  Q_PROPERTY(QQuickItem* gemImage MEMBER gemImage)
   Q_PROPERTY(QQuickItem* achievementNewImage MEMBER achievementNewImage)
   Q_PROPERTY(QQuickItem* userEmergency MEMBER userEmergency)
   Q_PROPERTY(QQuickItem* mainCamera MEMBER mainCamera)
@@ -120,6 +123,9 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   QPointer<shell::ScaleToOne> gemScaler;
   QPointer<shell::ScaleToOne> riceScaler;
   QPointer<QQuickItem> animatedIncrementParent;
+  // The counters' icons, where flying rewards land.
+  QPointer<QQuickItem> riceImage;
+  QPointer<QQuickItem> gemImage;
   QPointer<QQuickItem> achievementNewImage;
   QPointer<QQuickItem> userEmergency;
   QPointer<QQuickItem> mainCamera;
@@ -437,6 +443,10 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   // Takes an arrived flight off a pending balance; more than is pending is an error and leaves 0.
   void SubtractPendingRice(core::UInt128 delta);
   void SubtractPendingFreeGem(core::UInt128 delta);
+  // Moves a cloned icon to `counterIcon` and runs `credit` when it lands. A clone destroyed on the way
+  // ends the flight without credit, so the amount stays pending for the next load.
+  engine::Routine FlyToCounter(QPointer<QQuickItem> clone, QPointer<QQuickItem> counterIcon,
+                               std::function<void()> credit);
   QQmlListProperty<QQuickItem> CriticalErrorHiddenCanvasListProperty() {
     return {this, &criticalErrorHiddenCanvasList};
   }

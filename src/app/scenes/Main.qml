@@ -180,13 +180,14 @@ Item {
         source: Atlas.artUrl("floors/floor_00_column.svg")
         sourceSize: Qt.size(96, 610)
       }
-      StainArea { id: stainArea; anchors.fill: parent; anchors.margins: 40 }
+      StainArea { id: stainArea; anchors.fill: parent; anchors.margins: 40; anchors.topMargin: 70 }
       BoardItems { id: boardItems }
 
       // The board's capacity: items on it against the most it holds.
       Rectangle {
         id: capacityBadge
         objectName: "spawnCount"
+        z: 50
         anchors { right: parent.right; top: parent.top; margins: 10 }
         width: capacityText.implicitWidth + 28; height: 36; radius: 18
         color: Theme.cream

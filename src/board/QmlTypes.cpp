@@ -5,6 +5,11 @@
 
 #include "board/drag/KelmoDrag.h"
 #include "board/drag/KelmoTouchSurface.h"
+#include "board/effects/GatherRiceAnim.h"
+#include "board/effects/GatherRicePooler.h"
+#include "board/effects/ParticleKelmoLevel1.h"
+#include "board/effects/Poof.h"
+#include "board/effects/PuffPool.h"
 #include "board/hub/KelmoSpawner.h"
 #include "board/item/Kelmo.h"
 #include "board/lines/CustomSpawnAtOnceButton.h"
@@ -16,11 +21,19 @@
 #include "board/placement/KelmoRoamingRect.h"
 #include "board/placement/KelmoSorter.h"
 #include "board/pool/KelmoPooler.h"
+#include "board/stain/Stain.h"
+#include "board/stain/StainDrag.h"
+#include "board/stain/StainSpawner.h"
 
 namespace board {
 
 void RegisterQmlTypes() {
   qmlRegisterType<KelmoSpawner>("Kelmo", 1, 0, "KelmoSpawner");
+  qmlRegisterType<GatherButton>("Kelmo", 1, 0, "GatherButton");
+  qmlRegisterType<GatherButtonGroup>("Kelmo", 1, 0, "GatherButtonGroup");
+  qmlRegisterType<GatherButtonPowerDownToggle>("Kelmo", 1, 0, "GatherButtonPowerDownToggle");
+  qmlRegisterType<CustomSpawnAtOnceButton>("Kelmo", 1, 0, "CustomSpawnAtOnceButton");
+  qmlRegisterType(QUrl("qrc:/kelmo/board/gather/GatherButtons.qml"), "Kelmo", 1, 0, "GatherButtons");
   qmlRegisterType<Kelmo>("Kelmo", 1, 0, "Kelmo");
   qmlRegisterType<KelmoDrag>("Kelmo", 1, 0, "KelmoDrag");
   qmlRegisterType<KelmoPooler>("Kelmo", 1, 0, "KelmoPooler");
@@ -31,11 +44,20 @@ void RegisterQmlTypes() {
   qmlRegisterType<KelmoRoamingRect>("Kelmo", 1, 0, "KelmoRoamingRect");
   qmlRegisterType(QUrl(QStringLiteral("qrc:/kelmo/board/item/BoardItems.qml")), "Kelmo", 1, 0, "BoardItems");
   qmlRegisterType(QUrl(QStringLiteral("qrc:/kelmo/board/item/KelmoLayer.qml")), "Kelmo", 1, 0, "KelmoLayer");
-  qmlRegisterType<GatherButton>("Kelmo", 1, 0, "GatherButton");
-  qmlRegisterType<GatherButtonGroup>("Kelmo", 1, 0, "GatherButtonGroup");
-  qmlRegisterType<GatherButtonPowerDownToggle>("Kelmo", 1, 0, "GatherButtonPowerDownToggle");
-  qmlRegisterType<CustomSpawnAtOnceButton>("Kelmo", 1, 0, "CustomSpawnAtOnceButton");
-  qmlRegisterType(QUrl("qrc:/kelmo/board/gather/GatherButtons.qml"), "Kelmo", 1, 0, "GatherButtons");
+  // stains
+  qmlRegisterType<Stain>("Kelmo", 1, 0, "Stain");
+  qmlRegisterType<StainDrag>("Kelmo", 1, 0, "StainDrag");
+  qmlRegisterType<StainSpawner>("Kelmo", 1, 0, "StainSpawner");
+  qmlRegisterType(QUrl("qrc:/kelmo/board/stain/StainItem.qml"), "Kelmo", 1, 0, "StainItem");
+  qmlRegisterType(QUrl("qrc:/kelmo/board/stain/StainArea.qml"), "Kelmo", 1, 0, "StainArea");
+  // board effects
+  qmlRegisterType<Poof>("Kelmo", 1, 0, "Poof");
+  qmlRegisterType<PoofPooler>("Kelmo", 1, 0, "PoofPooler");
+  qmlRegisterType<PoofLightningPooler>("Kelmo", 1, 0, "PoofLightningPooler");
+  qmlRegisterType<GatherRiceAnim>("Kelmo", 1, 0, "GatherRiceAnim");
+  qmlRegisterType<GatherRicePooler>("Kelmo", 1, 0, "GatherRicePooler");
+  qmlRegisterType<ParticleKelmoLevel1>("Kelmo", 1, 0, "ParticleKelmoLevel1");
+  qmlRegisterType(QUrl("qrc:/kelmo/board/effects/BoardEffects.qml"), "Kelmo", 1, 0, "BoardEffects");
 }
 
 }  // namespace board

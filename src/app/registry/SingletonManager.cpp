@@ -37,6 +37,10 @@ void SingletonManager::Awake() {
   }
   shell::Sound::Instance = sound.data();
   board::KelmoSpawner::PublishFirstPresent(kelmoSpawner, contestKelmoSpawner, mahjongKelmoSpawner);
+  board::PoofPooler::Instance = poofPooler.data();
+  board::PoofLightningPooler::Instance = poofLightningPooler.data();
+  board::GatherRicePooler::Instance = gatherRicePooler.data();
+  board::StainSpawner::Instance = stainSpawner.data();
   platform::Vibration::Instance = vibration;
   if (shortMessage) {
     shell::ShortMessage::Instance = shortMessage.data();

@@ -4,8 +4,11 @@
 #include <QPointer>
 #include <QQmlListProperty>
 
+#include "board/effects/GatherRicePooler.h"
+#include "board/effects/PuffPool.h"
 #include "board/hub/KelmoSpawner.h"
 #include "board/hub/KelmoSpawnerBase.h"
+#include "board/stain/StainSpawner.h"
 #include "core/tables/Data.h"
 #include "core/text/FontManager.h"
 #include "engine/Component.h"
@@ -36,6 +39,10 @@ class SingletonManager : public engine::Component {
   Q_PROPERTY(board::KelmoSpawnerBase* contestKelmoSpawner MEMBER contestKelmoSpawner)
   Q_PROPERTY(board::KelmoSpawnerBase* mahjongKelmoSpawner MEMBER mahjongKelmoSpawner)
   Q_PROPERTY(save::SaveLoadManager* saveLoadManager MEMBER saveLoadManager)
+  Q_PROPERTY(board::PoofPooler* poofPooler MEMBER poofPooler)
+  Q_PROPERTY(board::PoofLightningPooler* poofLightningPooler MEMBER poofLightningPooler)
+  Q_PROPERTY(board::GatherRicePooler* gatherRicePooler MEMBER gatherRicePooler)
+  Q_PROPERTY(board::StainSpawner* stainSpawner MEMBER stainSpawner)
   Q_PROPERTY(shell::Sound* sound MEMBER sound)
   Q_PROPERTY(core::FontManager* fontManager MEMBER fontManager)
   Q_PROPERTY(platform::Vibration* vibration MEMBER vibration)
@@ -62,6 +69,10 @@ class SingletonManager : public engine::Component {
   QPointer<board::KelmoSpawnerBase> contestKelmoSpawner;
   QPointer<board::KelmoSpawnerBase> mahjongKelmoSpawner;
   QPointer<save::SaveLoadManager> saveLoadManager;
+  QPointer<board::PoofPooler> poofPooler;
+  QPointer<board::PoofLightningPooler> poofLightningPooler;
+  QPointer<board::GatherRicePooler> gatherRicePooler;
+  QPointer<board::StainSpawner> stainSpawner;
   QPointer<shell::Sound> sound;
   QPointer<core::FontManager> fontManager;
   QPointer<platform::Vibration> vibration;

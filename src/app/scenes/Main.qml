@@ -21,6 +21,10 @@ Item {
     confirmPopup: popups.confirmPopup
     progressMessage: popups.progressMessage
     shortMessage: popups.shortMessage
+    poofPooler: boardEffects.poofPooler
+    poofLightningPooler: boardEffects.poofLightningPooler
+    gatherRicePooler: boardEffects.gatherRicePooler
+    stainSpawner: stainArea.spawner
   }
   Data { id: data }
   FontManager { id: fontManager }
@@ -57,7 +61,9 @@ Item {
     saveLoadManager: saveLoadManager
     spawnRect: boardItems
     kelmoPooler: boardItems.pooler
-    mainCamera: stage.canvas
+    animatedIncrementParent: flyingIcons
+    gemImage: gemCounter.iconItem
+    riceImage: riceCounter.iconItem
     spawnCapacityScaler: capacityScaler
     riceScaler: riceScaler
     gemScaler: gemScaler
@@ -65,7 +71,6 @@ Item {
     gatherButtonTripleCoreGroup: gatherButtons.tripleCoreGroup
     gatherButtonDecaCoreGroup: gatherButtons.decaCoreGroup
   }
-  KelmoCamera { mainCamera: stage.canvas }
   MusicSelector { objectName: "musicSelector"; music: MusicSelector.Normal }
   Binding { target: Theme; property: "fontFamily"; value: fontManager.currentLanguageFont }
   PlatformInterface { id: platformInterface }
@@ -175,28 +180,14 @@ Item {
         source: Atlas.artUrl("floors/floor_00_column.svg")
         sourceSize: Qt.size(96, 610)
       }
-      Item {
-        id: roamingRect
-        objectName: "Kelmo Roaming Rect"
-        anchors.fill: parent
-        anchors.margins: 40
-      }
-      Item {
-        id: stainRect
-        objectName: "Stain Spawn Rect"
-        anchors.fill: parent
-        anchors.margins: 40
-      }
-      // The items, walking and merging on the board.
-      BoardItems {
-        id: boardItems
-        roamingRect: roamingRect
-      }
+      StainArea { id: stainArea; anchors.fill: parent; anchors.margins: 40; anchors.topMargin: 70 }
+      BoardItems { id: boardItems }
 
       // The board's capacity: items on it against the most it holds.
       Rectangle {
         id: capacityBadge
         objectName: "spawnCount"
+        z: 50
         anchors { right: parent.right; top: parent.top; margins: 10 }
         width: capacityText.implicitWidth + 28; height: 36; radius: 18
         color: Theme.cream
@@ -221,6 +212,10 @@ Item {
       anchors.bottom: parent.bottom
       anchors.bottomMargin: 8
     }
+
+    // Puffs and floating rice texts over the board, then rewards flying to their counters.
+    BoardEffects { id: boardEffects; anchors.fill: parent }
+    Item { id: flyingIcons; objectName: "flyingIcons"; anchors.fill: parent; z: 100 }
   }
 
   // A currency counter: its icon, the amount and a line of detail under it.
@@ -230,6 +225,7 @@ Item {
     property string amount
     property string detail
     property color accent: Theme.honey
+    readonly property alias iconItem: iconImage
     height: 60
     transformOrigin: Item.Left
     Rectangle {
@@ -258,6 +254,7 @@ Item {
       }
     }
     Image {
+      id: iconImage
       width: 60; height: 60
       source: capsule.icon
       sourceSize: Qt.size(120, 120)

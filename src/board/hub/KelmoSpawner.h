@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -58,6 +59,8 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   Q_PROPERTY(shell::ScaleToOne* gemScaler MEMBER gemScaler)
   Q_PROPERTY(shell::ScaleToOne* riceScaler MEMBER riceScaler)
   Q_PROPERTY(QQuickItem* animatedIncrementParent MEMBER animatedIncrementParent)
+  Q_PROPERTY(QQuickItem* riceImage MEMBER riceImage)
+  Q_PROPERTY(QQuickItem* gemImage MEMBER gemImage)
   Q_PROPERTY(QQuickItem* achievementNewImage MEMBER achievementNewImage)
   Q_PROPERTY(QQuickItem* userEmergency MEMBER userEmergency)
   Q_PROPERTY(QQuickItem* mainCamera MEMBER mainCamera)
@@ -67,7 +70,6 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   Q_PROPERTY(QObject* specialFeatureGroup READ SpecialFeatureGroupObject WRITE SetSpecialFeatureGroupObject)
   Q_PROPERTY(QObject* orderPlateRect READ OrderPlateRectObject WRITE SetOrderPlateRectObject)
   Q_PROPERTY(QObject* networkTime READ NetworkTimeObject WRITE SetNetworkTimeObject)
-  Q_PROPERTY(QObject* kelmoPooler READ KelmoPoolerObject WRITE SetKelmoPoolerObject)
   Q_PROPERTY(QObject* saveLoadManager READ SaveLoadManagerObject WRITE SetSaveLoadManagerObject)
   // The three layouts of production-line buttons.
   Q_PROPERTY(board::GatherButtonGroup* gatherButtonSingleCoreGroup READ GatherButtonSingleCoreGroup WRITE
@@ -76,6 +78,7 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
                  SetGatherButtonTripleCoreGroup)
   Q_PROPERTY(board::GatherButtonGroup* gatherButtonDecaCoreGroup READ GatherButtonDecaCoreGroup WRITE
                  SetGatherButtonDecaCoreGroup)
+  Q_PROPERTY(QObject* kelmoPooler READ KelmoPoolerObject WRITE SetKelmoPoolerObject)
   // Board-wide switches of the items, set in the scene.
   Q_PROPERTY(bool disableUpdateTalk MEMBER disableUpdateTalk)
   Q_PROPERTY(bool disableUpdateGatherRice MEMBER disableUpdateGatherRice)
@@ -120,6 +123,9 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   QPointer<shell::ScaleToOne> gemScaler;
   QPointer<shell::ScaleToOne> riceScaler;
   QPointer<QQuickItem> animatedIncrementParent;
+  // The counters' icons, where flying rewards land.
+  QPointer<QQuickItem> riceImage;
+  QPointer<QQuickItem> gemImage;
   QPointer<QQuickItem> achievementNewImage;
   QPointer<QQuickItem> userEmergency;
   QPointer<QQuickItem> mainCamera;
@@ -437,6 +443,10 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   // Takes an arrived flight off a pending balance; more than is pending is an error and leaves 0.
   void SubtractPendingRice(core::UInt128 delta);
   void SubtractPendingFreeGem(core::UInt128 delta);
+  // Moves a cloned icon to `counterIcon` and runs `credit` when it lands. A clone destroyed on the way
+  // ends the flight without credit, so the amount stays pending for the next load.
+  engine::Routine FlyToCounter(QPointer<QQuickItem> clone, QPointer<QQuickItem> counterIcon,
+                               std::function<void()> credit);
   QQmlListProperty<QQuickItem> CriticalErrorHiddenCanvasListProperty() {
     return {this, &criticalErrorHiddenCanvasList};
   }
@@ -448,8 +458,6 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   void SetOrderPlateRectObject(QObject* o) { orderPlateRect.Set(o, "orderPlateRect"); }
   QObject* NetworkTimeObject() const { return networkTime.Object(); }
   void SetNetworkTimeObject(QObject* o) { networkTime.Set(o, "networkTime"); }
-  QObject* KelmoPoolerObject() const;
-  void SetKelmoPoolerObject(QObject* o);
   QObject* SaveLoadManagerObject() const { return saveLoadManager.Object(); }
   void SetSaveLoadManagerObject(QObject* o) { saveLoadManager.Set(o, "saveLoadManager"); }
 
@@ -468,6 +476,8 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   void AdjustLevelBucketsToRemoveLowLevelKelmo(KelmoSpawnPlanSpan levelBuckets);
   // Waits 3 s, then points at the capacity upgrade or at merging.
   engine::Routine ShowMergeGuideAfterDelay();
+  QObject* KelmoPoolerObject() const;
+  void SetKelmoPoolerObject(QObject* o);
 };
 
 }  // namespace board

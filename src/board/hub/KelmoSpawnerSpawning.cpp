@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "board/achievements/AchievementRecord5.h"
+#include "board/effects/PuffPool.h"
 #include "board/features/IAutoMerger.h"
 #include "board/item/Kelmo.h"
 #include "board/lines/SpawnPlanRules.h"
+#include "board/placement/BoardSpace.h"
 #include "board/placement/KelmoAutoPlacementRect.h"
 #include "board/pool/KelmoPooler.h"
 #include "board/wallet/Saturating.h"
@@ -221,6 +223,15 @@ bool SkipsCapacityTest(KelmoSpawnType type) {
   }
 }
 
+// The puff of an item that arrives or goes into the pot, at a window point; fast-merged items also
+// flash their lightning.
+void InstantiateSpawnEffect(KelmoSpawnType spawnType, QPointF scenePoint) {
+  const QVector3D at(static_cast<float>(scenePoint.x()), static_cast<float>(scenePoint.y()), 0);
+  if (PoofPooler* puffs = PoofPooler::Instance.Get()) puffs->Spawn(at, nullptr);
+  if (spawnType != KelmoSpawnType::FastAutoMergeNew) return;
+  if (PoofLightningPooler* lightning = PoofLightningPooler::Instance.Get()) lightning->Spawn(at, nullptr);
+}
+
 KelmoPooler::SpawnPrefabType PrefabTypeOf(KelmoSpawnType type) {
   switch (type) {
     case KelmoSpawnType::FastAutoMergeNew:
@@ -279,21 +290,23 @@ Kelmo* KelmoSpawner::SpawnKelmoAtLocalPos(int level, KelmoSpawnType spawnType, Q
     CheckNewLevelKelmo(kelmo->Level(), created);
     if (RaisesSpawnCount(spawnType)) SetSpawnCount(SpawnCount() + batchTotalCount);
   }
-  // The puff itself comes with the board's effects; the item shows its own arrival.
   if (!items.hideSpawnEffect && !omitPoof && spawnType != KelmoSpawnType::Load &&
       ShowsSpawnPuff(batchCurrentIndex, batchTotalCount)) {
+    if (kelmo->Rt()) InstantiateSpawnEffect(spawnType, BoardSpace::WorldCentre(kelmo->Rt()));
     emit kelmo->appeared();
   }
   return kelmo;
 }
 
-void KelmoSpawner::DespawnKelmo(Kelmo* kelmo, bool moveOnly, bool) {
+void KelmoSpawner::DespawnKelmo(Kelmo* kelmo, bool moveOnly, bool intoPot) {
   if (!kelmo) return;
   if (kelmo->toBeDestroyed) {
     engine::Log::Error(QStringLiteral("Kelmo.toBeDestroyed already set!"));
     return;
   }
+  const QPointF at = kelmo->Rt() ? BoardSpace::WorldCentre(kelmo->Rt()) : QPointF();
   if (items.kelmoPooler) items.kelmoPooler->Despawn(kelmo);
+  if (intoPot) InstantiateSpawnEffect(KelmoSpawnType::IntoPot, at);
   if (!moveOnly) SetSpawnCount(SpawnCount() - 1);
 }
 

@@ -2,12 +2,16 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "board/effects/BoardSpace.h"
+#include "board/effects/SmoothDamp.h"
 #include "board/hub/KelmoSpawner.h"
 #include "board/pool/KelmoOrderedSet.h"
 #include "board/pool/KelmoPoolIndex.h"
 #include "board/wallet/Saturating.h"
 #include "core/text/LocalizedTextUtil.h"
 #include "engine/Log.h"
+#include "engine/Loop.h"
+#include "engine/Time.h"
 #include "online/playlog/KelmoLogManager.h"
 
 namespace board {
@@ -144,11 +148,60 @@ void KelmoSpawner::SubtractPendingFreeGem(core::UInt128 delta) {
   wallet.pendingFreeGem = PendingFreeGem() - delta;
 }
 
-// The flights are timed routines that move a cloned icon to its counter, which come with the
-// counters' screen. Until then an amount stays pending, where the save keeps it and the next load
-// credits it.
-void KelmoSpawner::IncreaseRiceAnimated(core::UInt128, QQuickItem*, online::KelmoLogEntry::Type, int) {}
-void KelmoSpawner::IncreaseGemAnimated(int64_t, QQuickItem*, online::KelmoLogEntry::Type, int) {}
+// --- flights to the counters ---
+
+namespace {
+// How quickly a flying icon closes in on its counter.
+constexpr float kFlightSmoothTimeSec = 0.2f;
+// A flight lands once within this share of the counter icon's width.
+constexpr double kFlightArrivalShareOfIconWidth = 0.25;
+}  // namespace
+
+engine::Routine KelmoSpawner::FlyToCounter(QPointer<QQuickItem> clone, QPointer<QQuickItem> counterIcon,
+                                           std::function<void()> credit) {
+  // Without a counter to fly to there is nothing to wait for: the reward is credited at once.
+  if (!clone || !counterIcon) {
+    credit();
+    if (clone) engine::Destroy(clone.data());
+    co_return;
+  }
+  const double arrivalDistance = BoardSpace::WorldWidth(counterIcon) * kFlightArrivalShareOfIconWidth;
+  QVector3D velocity;
+  co_await engine::EndOfFrame();
+  for (;;) {
+    if (!clone) co_return;  // the amount stays pending; the save keeps it and the next load credits it
+    if (!counterIcon) break;
+    const QPointF target = BoardSpace::WorldCentre(counterIcon);
+    const QPointF from = BoardSpace::WorldCentre(clone);
+    const QVector3D next = SmoothDamp(QVector3D(from), QVector3D(target), velocity, kFlightSmoothTimeSec,
+                                      static_cast<float>(engine::Time::deltaTime));
+    BoardSpace::SetWorldCentre(clone, next.toPointF());
+    if ((QVector3D(target) - next).length() < arrivalDistance) break;
+    co_await engine::EndOfFrame();
+  }
+  credit();
+  if (clone) engine::Destroy(clone.data());
+}
+
+void KelmoSpawner::IncreaseRiceAnimated(core::UInt128 rewardRice, QQuickItem* clonedGameObject,
+                                        online::KelmoLogEntry::Type logType, int logArg1) {
+  StartRoutine(FlyToCounter(clonedGameObject, riceImage, [this, rewardRice, logType, logArg1] {
+    AddRiceSafe(rewardRice);
+    SubtractPendingRice(rewardRice);
+    LogAmount(logType, logArg1, rewardRice);
+  }));
+}
+
+void KelmoSpawner::IncreaseGemAnimated(int64_t rewardGem, QQuickItem* clonedGameObject,
+                                       online::KelmoLogEntry::Type logType, int logArg1) {
+  // A negative reward is a caller's mistake; it credits nothing rather than wrapping to a fortune.
+  const core::UInt128 amount(static_cast<uint64_t>(std::max<int64_t>(rewardGem, 0)));
+  StartRoutine(FlyToCounter(clonedGameObject, gemImage, [this, amount, logType, logArg1] {
+    AddFreeGem(amount);
+    SubtractPendingFreeGem(amount);
+    LogAmount(logType, logArg1, amount);
+  }));
+}
 
 // --- income ---
 

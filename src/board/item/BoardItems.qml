@@ -19,6 +19,7 @@ KelmoTouchSurface {
   KelmoSorter { kelmoPooler: pooler }
   Item {
     id: ownRoamingRect
+    objectName: "Kelmo Roaming Rect"
     anchors.fill: parent
   }
 }

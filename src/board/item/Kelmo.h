@@ -227,7 +227,8 @@ class Kelmo : public engine::Component {
   void facingRightChanged();
   void faceChanged();
   void talkLineChanged();
-  // A floating rice text over the item's head ("+6").
+  // A floating rice text rose over the item's head, showing this ("+6"; "+0" on boards too busy to
+  // show amounts).
   void riceShown(const QString& amountText);
   // The item has just been put on the board with a puff.
   void appeared();

@@ -2,8 +2,8 @@ import QtQuick
 import Kelmo
 
 // An item at full detail, the template of every level: the creature built from its layers (back, body,
-// pattern, face, front, costume topping), mirrored when it walks right, blinking, with its talk balloon
-// and its floating rice text. The item's level chooses the pictures.
+// pattern, face, front, costume topping), mirrored when it walks right, blinking, with its talk
+// balloon. The item's level chooses the pictures.
 Item {
   id: root
   width: 80
@@ -57,10 +57,6 @@ Item {
   Connections {
     target: kelmo
     function onAppeared() { pop.restart() }
-    function onRiceShown(amountText) {
-      riceText.text = amountText
-      rise.restart()
-    }
   }
 
   // The talk balloon; the item shows and hides it.
@@ -106,30 +102,6 @@ Item {
       text: kelmo.talkLine
       font.pixelSize: Theme.textSmall
       horizontalAlignment: Text.AlignHCenter
-    }
-  }
-
-  KText {
-    id: riceText
-    objectName: "Kelmo Rice Text"
-    property real riseOffset: 0
-    anchors.horizontalCenter: parent.horizontalCenter
-    // Over the balloon while the item speaks, over its head otherwise.
-    y: (balloon.opacity > 0 ? balloon.y - height + 4 : -4) + riseOffset
-    opacity: 0
-    font.pixelSize: Theme.text
-    font.bold: true
-    color: Theme.rice
-    style: Text.Outline
-    styleColor: Theme.outline
-  }
-  ParallelAnimation {
-    id: rise
-    NumberAnimation { target: riceText; property: "riseOffset"; from: 0; to: -36; duration: 1000; easing.type: Easing.OutCubic }
-    SequentialAnimation {
-      NumberAnimation { target: riceText; property: "opacity"; from: 0; to: 1; duration: 120 }
-      PauseAnimation { duration: 520 }
-      NumberAnimation { target: riceText; property: "opacity"; to: 0; duration: 360 }
     }
   }
 }

@@ -6,11 +6,14 @@
 #include <cmath>
 
 #include "board/drag/KelmoDrag.h"
+#include "board/effects/GatherRiceAnim.h"
+#include "board/effects/GatherRicePooler.h"
 #include "board/features/IAutoMerger.h"
 #include "board/features/IFeverManager.h"
 #include "board/features/ISpecialFeaturesGroup.h"
 #include "board/hub/KelmoSpawner.h"
 #include "board/item/Kelmo.h"
+#include "board/placement/BoardSpace.h"
 #include "board/placement/KelmoAutoPlacementRect.h"
 #include "core/tables/Data.h"
 #include "core/text/LocalizedTextUtil.h"
@@ -184,13 +187,18 @@ void Kelmo::GatherRice(bool skipAnim) {
       IFeverManager::CurrentPhase() != FeverPhase::NoFever) {
     return;
   }
-  QString text;
-  if (hub->SpawnCount() < kTalkBalloonLimit) {
-    const core::UInt128 amount =
-        GatherRiceTotal(level) * core::UInt128(static_cast<uint64_t>(hub->GatherRiceIntervalSec()));
-    text = QStringLiteral("+") + QString::fromStdString(core::LocalizedTextUtil::Postfixed(amount));
+  // The floating text rises from where the balloon would speak, over the item's head.
+  GatherRiceAnim* text = nullptr;
+  if (GatherRicePooler* pooler = GatherRicePooler::Instance.Get()) {
+    const QPointF at = BoardSpace::WorldCentre(talkBalloon);
+    text = pooler->Spawn(QVector3D(static_cast<float>(at.x()), static_cast<float>(at.y()), 0), nullptr);
   }
-  emit riceShown(text);
+  core::UInt128 amount;
+  if (hub->SpawnCount() < kTalkBalloonLimit) {
+    amount = GatherRiceTotal(level) * core::UInt128(static_cast<uint64_t>(hub->GatherRiceIntervalSec()));
+    if (text) text->SetGatherRice(amount);
+  }
+  emit riceShown(QStringLiteral("+") + QString::fromStdString(core::LocalizedTextUtil::Postfixed(amount)));
 }
 
 void Kelmo::UpdateIncreaseAge() {

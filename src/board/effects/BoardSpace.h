@@ -1,0 +1,4 @@
+#pragma once
+
+// Board space lives with the placement of things on the board.
+#include "board/placement/BoardSpace.h"

@@ -44,6 +44,7 @@ void KelmoDrag::OnPointerDown(KelmoPointerEvent& eventData) {
 void KelmoDrag::OnBeginDrag(KelmoPointerEvent& eventData) {
   if (!Hub() || dragging) return;
   dragging = true;
+  if (kelmo) kelmo->dragged = true;
   SetDraggedPosition(eventData);
   shake.Begin();
 }
@@ -103,8 +104,12 @@ void KelmoDrag::ProcessEndDrag() {
       }
     }
   }
-  if (kelmo) kelmo->NotifyEndDrag();
   dragging = false;
+  if (kelmo) {
+    kelmo->dragged = false;
+    kelmo->walking = true;
+    kelmo->NotifyEndDrag();
+  }
 }
 
 // --- splits ---

@@ -28,6 +28,9 @@ class KelmoDrag : public engine::Component {
   static constexpr float KelmoNearThresholdY = 60;
 
   using engine::Component::Component;
+  // The handler has no step of its own: it stays out of the frame loop, which a board of thousands
+  // of items would otherwise walk through for nothing.
+  void componentComplete() override {}
 
   // --- pointer handlers ---
   void OnPointerDown(KelmoPointerEvent& eventData);

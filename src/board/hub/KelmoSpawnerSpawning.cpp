@@ -1,25 +1,19 @@
 // The main board's spawning: spawn plans, single items, despawning, capacity, new levels and the
 // per-level merge switches.
-#include <algorithm>
-#include <climits>
-
-#include "board/achievements/AchievementRecord5.h"
 #include "board/hub/KelmoSpawner.h"
-#include "board/item/Kelmo.h"
-#include "board/placement/KelmoAutoPlacementRect.h"
-#include "board/pool/KelmoPooler.h"
-#include "board/wallet/Saturating.h"
-#include "core/util/KelmoRandom.h"
-#include "engine/Log.h"
-#include "shell/sound/Sound.h"
 
 #include <algorithm>
 
 #include "board/achievements/AchievementRecord5.h"
 #include "board/features/IAutoMerger.h"
+#include "board/item/Kelmo.h"
 #include "board/lines/SpawnPlanRules.h"
+#include "board/placement/KelmoAutoPlacementRect.h"
+#include "board/pool/KelmoPooler.h"
+#include "board/wallet/Saturating.h"
 #include "core/tables/Data.h"
 #include "core/text/LocalizedTextUtil.h"
+#include "core/util/KelmoRandom.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "shell/message/ShortMessage.h"
@@ -207,6 +201,8 @@ void KelmoSpawner::CheckNewLevelKelmo(int level, bool created) {
   OpenNewKelmoPopup(level, true, 0, nullptr, nullptr, nullptr);
   shell::Sound::PlayLongTada();
 }
+
+// --- single items, from the item pool ---
 
 namespace {
 

@@ -1,10 +1,11 @@
 import QtQuick
 import Kelmo
 
-// The item layer of the board: the area where items stand, walk and merge, with their pool, their draw
-// order and the rectangle they roam in. Put it inside the board's rectangle, which it fills but for
-// half an item at every edge, so that items stay on the board. Hand `pooler` and the layer itself to
-// the hub (kelmoPooler, spawnRect).
+// The item layer of the board: the area where items stand, walk and merge, with their pool and their
+// draw order. Put it inside the board's rectangle, which it fills but for half an item at every edge,
+// so that items stay on the board; presses on bare board pass through to what lies beneath. Hand
+// `pooler` and the layer itself to the hub (kelmoPooler, spawnRect). Items roam within `roamingRect`,
+// a rectangle centred on the layer; by default the layer's own area.
 KelmoTouchSurface {
   id: layer
   objectName: "Kelmo Spawn Rect"
@@ -12,14 +13,12 @@ KelmoTouchSurface {
   anchors.margins: 40
 
   readonly property alias pooler: pooler
+  property Item roamingRect: ownRoamingRect
 
-  KelmoPooler { id: pooler; roamingRect: roaming }
+  KelmoPooler { id: pooler; roamingRect: layer.roamingRect }
   KelmoSorter { kelmoPooler: pooler }
   Item {
-    id: roaming
-    objectName: "Kelmo Roaming Rect"
-    anchors.centerIn: parent
-    width: layer.width
-    height: layer.height
+    id: ownRoamingRect
+    anchors.fill: parent
   }
 }

@@ -51,10 +51,6 @@ Kelmo* Kelmo::Of(const QQuickItem* root) {
   return it == Roots().end() ? nullptr : it->second;
 }
 
-QQuickItem* Kelmo::Rt() const {
-  return qobject_cast<QQuickItem*>(parent());
-}
-
 QQuickItem* Kelmo::Holder() const {
   const QQuickItem* root = Rt();
   return root ? root->parentItem() : nullptr;
@@ -67,7 +63,9 @@ void Kelmo::SetKelmoDragHandler(KelmoDrag* drag) {
 // --- creation, enable, disable ---
 
 void Kelmo::Awake() {
-  if (QQuickItem* root = Rt()) Roots()[root] = this;
+  rt = qobject_cast<QQuickItem*>(parent());
+  lightweight = !wholeBodyImage.isNull();
+  if (rt) Roots()[rt] = this;
   level = initialLevel;
   UpdateLevel();
   UpdateTopping(enableTopping);
@@ -81,6 +79,9 @@ void Kelmo::Awake() {
     kelmoCanvasGroup = new shell::CanvasGroup(this);
     kelmoCanvasGroup->SetTarget(root);
   }
+  alpha = static_cast<float>(kelmoCanvasGroup->Alpha());
+  hasTalkBalloon = !talkBalloon.isNull();
+  blocksTouches = kelmoCanvasGroup->BlocksRaycasts();
   if (talkBalloon) {
     talkBalloon->setVisible(true);
     talkBalloonCanvasGroup = new shell::CanvasGroup(this);
@@ -121,20 +122,27 @@ void Kelmo::ExecuteSplit(KelmoPointerEvent& eventData, QVector3D dragDeltaNormal
 // --- activation and visibility ---
 
 bool Kelmo::Activated() const {
-  return kelmoCanvasGroup && (kelmoCanvasGroup->Alpha() > 0 || kelmoCanvasGroup->BlocksRaycasts());
+  return kelmoCanvasGroup && (alpha > 0 || blocksTouches);
 }
 
 void Kelmo::SetActivated(bool value) {
   SetEnabled(value);
   if (!kelmoCanvasGroup) return;
-  kelmoCanvasGroup->SetAlpha(value ? 1 : 0);
-  kelmoCanvasGroup->SetBlocksRaycasts(value);
+  SetVisibility(value ? 1.0f : 0.0f, value);
   kelmoCanvasGroup->SetInteractable(value);
   SetEnableParticleSystemRendererList(value);
 }
 
+void Kelmo::SetVisibility(float newAlpha, bool newBlocksTouches) {
+  if (!kelmoCanvasGroup || (newAlpha == alpha && newBlocksTouches == blocksTouches)) return;
+  alpha = newAlpha;
+  blocksTouches = newBlocksTouches;
+  kelmoCanvasGroup->SetAlpha(newAlpha);
+  kelmoCanvasGroup->SetBlocksRaycasts(newBlocksTouches);
+}
+
 bool Kelmo::Opaque() const {
-  return kelmoCanvasGroup && kelmoCanvasGroup->Alpha() >= 1;
+  return kelmoCanvasGroup && alpha >= 1;
 }
 
 bool Kelmo::IsOnSpawnKelmoRect() const {
@@ -170,7 +178,9 @@ void Kelmo::SetEnableTopping(bool value) {
 
 void Kelmo::UpdateLevel() {
   // Items are named after their level's full template, lightweight ones too, as scripts look them up.
-  if (QQuickItem* root = Rt()) root->setObjectName(KelmoPooler::GetKelmoPrefabName(level, false));
+  if (QQuickItem* root = Rt(); root && (!lookKey || lookKey->level != level)) {
+    root->setObjectName(KelmoPooler::GetKelmoPrefabName(level, false));
+  }
   const bool e = CostumeEnabled(level);
   if (e != enableTopping) {
     enableTopping = e;
@@ -217,17 +227,32 @@ const core::KelmoData* Kelmo::LookData() const {
 }
 
 void Kelmo::UpdateLook() {
+  const LookKey key{level, costumeData, mutant};
+  if (lookKey == key) return;
+  lookKey = key;
   const core::KelmoData* row = LevelData();
   const QString levelSprite =
       row ? QString::fromStdString(row->sprite.ToString()) : KelmoArt::WholeSpriteOfLevel(level);
   partsSprite = KelmoArt::PartsOf(levelSprite);
   wholeSprite = costumeData ? QString::fromStdString(costumeData->sprite.ToString()) : levelSprite;
-  toppingSprite = costumeData ? KelmoArt::ToppingOf(wholeSprite) : QString();
-  if (!IsMutant()) {
+  if (!mutant) {
     bodySprite = partsSprite.isEmpty() ? QString() : partsSprite + QStringLiteral("_body");
     bodyScale = 1;
   }
+  urls.whole = KelmoArt::UrlOf(wholeSprite);
+  urls.topping = costumeData ? KelmoArt::UrlOf(KelmoArt::ToppingOf(wholeSprite)) : QUrl();
+  // A lightweight item draws only its whole picture.
+  if (!lightweight && !partsSprite.isEmpty()) {
+    const auto layer = [this](const char* name) { return KelmoArt::UrlOf(partsSprite + QLatin1String(name)); };
+    urls.back = layer("_back");
+    urls.body = KelmoArt::UrlOf(bodySprite);
+    urls.pattern = layer("_pattern");
+    urls.faceA = layer("_face_a");
+    urls.faceB = layer("_face_b");
+    urls.front = layer("_front");
+  }
   emit lookChanged();
+  emit faceChanged();
 }
 
 QString Kelmo::Name() const {
@@ -244,9 +269,11 @@ bool Kelmo::ChangeToMutantRandomly() {
   const QString sprite = QString::fromStdString(row.sprite.ToString());
   if (!shell::Atlas::Load(sprite)) return false;
   originalKelmoBodySprite = bodySprite;
+  mutant = true;
   bodySprite = sprite;
   bodyScale = KelmoArt::SizeOfLevel(level);
-  emit lookChanged();
+  lookKey.reset();
+  UpdateLook();
   IKelmoSpawner* hub = Hub();
   return hub && hub->SetMutantBitfield(level, row.id.ToInt());
 }
@@ -255,8 +282,9 @@ void Kelmo::RevertMutant() {
   if (!bodyImage || !originalKelmoBodySprite) return;
   bodySprite = *originalKelmoBodySprite;
   originalKelmoBodySprite.reset();
-  bodyScale = 1;
-  emit lookChanged();
+  mutant = false;
+  lookKey.reset();
+  UpdateLook();
 }
 
 void Kelmo::SetFacingRight(bool right) {
@@ -268,7 +296,7 @@ void Kelmo::SetFacingRight(bool right) {
 void Kelmo::SetEyesClosed(bool closed) {
   if (closed == eyesClosed) return;
   eyesClosed = closed;
-  emit eyesClosedChanged();
+  emit faceChanged();
 }
 
 // --- position ---
@@ -284,6 +312,7 @@ void Kelmo::SetLocalPosition(QVector3D position) {
   QQuickItem* root = Rt();
   const QQuickItem* holder = Holder();
   localZ = position.z();
+  walking = true;
   if (!root || !holder) return;
   root->setPosition(BoardSpace::ToItemTopLeft(position, holder->size(), root->size()));
 }
@@ -291,11 +320,13 @@ void Kelmo::SetLocalPosition(QVector3D position) {
 void Kelmo::ResetRoamingPosition() {
   if (toBeAutoMerged) return;
   roamingTargetLocalPosition = GetLocalPosition();
+  walking = true;
 }
 
 void Kelmo::ResetRoamingPositionForEvadingStain(QVector3D localPosition) {
   if (toBeAutoMerged || disableUpdateRoam) return;
   roamingTargetLocalPosition = localPosition;
+  walking = true;
   nextRoamRemainTime += core::KelmoRandom::Range(5.0f, 7.0f);
 }
 

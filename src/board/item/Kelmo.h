@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <QUrl>
 #include <QVector3D>
 
 #include "board/drag/KelmoDrag.h"
@@ -42,18 +43,57 @@ class Kelmo : public engine::Component {
   Q_PROPERTY(QQuickItem* bodyImage MEMBER bodyImage)
   Q_PROPERTY(QQuickItem* toppingImageTransform MEMBER toppingImageTransform)
   Q_PROPERTY(QQuickItem* nameplateText MEMBER nameplateText)
-  // What the template shows.
+  // What the template shows: the pictures of the layers (back to front), or the one picture of a
+  // lightweight item; the face follows the blink.
   Q_PROPERTY(int level READ Level NOTIFY levelChanged)
-  Q_PROPERTY(QString wholeSprite READ WholeSprite NOTIFY lookChanged)
-  Q_PROPERTY(QString partsSprite READ PartsSprite NOTIFY lookChanged)
-  Q_PROPERTY(QString bodySprite READ BodySprite NOTIFY lookChanged)
+  Q_PROPERTY(QUrl wholeUrl READ WholeUrl NOTIFY lookChanged)
+  Q_PROPERTY(QUrl backUrl READ BackUrl NOTIFY lookChanged)
+  Q_PROPERTY(QUrl bodyUrl READ BodyUrl NOTIFY lookChanged)
+  Q_PROPERTY(QUrl patternUrl READ PatternUrl NOTIFY lookChanged)
+  Q_PROPERTY(QUrl faceUrl READ FaceUrl NOTIFY faceChanged)
+  Q_PROPERTY(QUrl frontUrl READ FrontUrl NOTIFY lookChanged)
+  Q_PROPERTY(QUrl toppingUrl READ ToppingUrl NOTIFY lookChanged)
   Q_PROPERTY(double bodyScale READ BodyScale NOTIFY lookChanged)
-  Q_PROPERTY(QString toppingSprite READ ToppingSprite NOTIFY lookChanged)
   Q_PROPERTY(bool mutant READ IsMutant NOTIFY lookChanged)
   Q_PROPERTY(bool facingRight READ FacingRight NOTIFY facingRightChanged)
-  Q_PROPERTY(bool eyesClosed READ EyesClosed NOTIFY eyesClosedChanged)
+  Q_PROPERTY(bool eyesClosed READ EyesClosed NOTIFY faceChanged)
   Q_PROPERTY(QString talkLine READ TalkLine NOTIFY talkLineChanged)
   Q_PROPERTY(QString name READ Name NOTIFY levelChanged)
+
+ public:
+  // Set while the item is back in the pool.
+  bool toBeDestroyed = false;
+  // Set while an automatic merge machine walks the item to its meeting point.
+  bool toBeAutoMerged = false;
+
+ private:
+  // What the frame step reads, kept together at the front: a board of thousands of items walks
+  // through all of them every frame.
+  bool walking = false;  // not yet at rest at the walk's target
+  bool dragged = false;  // between the start and the end of a drag
+  bool lightweight = false;
+  bool blocksTouches = true;
+  bool disableUpdateRoam = false;
+  bool mutant = false;
+  bool hasTalkBalloon = false;
+  int level = 0;
+  float alpha = 1;
+  QQuickItem* rt = nullptr;
+  QVector3D roamingTargetLocalPosition;
+  // Board-space velocity of the walk, kept between frames by the smoothing.
+  QVector3D currentVelocity;
+  float roamingSmoothTime = InitialRoamingSmoothTime;
+  // The z of board space; Qt items have none, so it is only carried along.
+  float localZ = 0;
+  float nextTalkRemainTime = 0;
+  float talkVisibleRemainTime = 0;
+  float nextRoamRemainTime = 0;
+  float nextGatherRiceRemainTime = 0;
+  float nextIncreaseAgeRemainTime = 0;
+  float nextBlinkRemainTime = 0;
+  float blinkVisibleRemainTime = 0;
+  float autoMergeCooltime = 0;
+  int age = 0;
 
  public:
   // The smoothing time every enable step restores.
@@ -95,16 +135,12 @@ class Kelmo : public engine::Component {
   void SetEnableTopping(bool value);
 
   // --- state the pool, the drag handler and the machines set ---
-  // Set while the item is back in the pool.
-  bool toBeDestroyed = false;
-  // Set while an automatic merge machine walks the item to its meeting point.
-  bool toBeAutoMerged = false;
   // Shown, touchable and stepped; off while pooled.
   bool Activated() const;
   void SetActivated(bool value);
   bool Opaque() const;
-  bool IsLightweight() const { return !wholeBodyImage.isNull(); }
-  bool IsMutant() const { return originalKelmoBodySprite.has_value(); }
+  bool IsLightweight() const { return lightweight; }
+  bool IsMutant() const { return mutant; }
   // On the board itself, not carried by another item.
   bool IsOnSpawnKelmoRect() const;
   bool RoamEnabled() const;
@@ -114,7 +150,7 @@ class Kelmo : public engine::Component {
   KelmoDrag* KelmoDragHandler() const { return kelmoDrag; }
   void SetKelmoDragHandler(KelmoDrag* drag);
   // The scene object of the item.
-  QQuickItem* Rt() const;
+  QQuickItem* Rt() const { return rt ? rt : qobject_cast<QQuickItem*>(parent()); }
   // The item's parent, in whose board space its position is.
   QQuickItem* Holder() const;
   int RenderLayer() const { return renderLayer; }
@@ -123,7 +159,10 @@ class Kelmo : public engine::Component {
   QVector3D GetLocalPosition() const;
   void SetLocalPosition(QVector3D position);
   QVector3D RoamingTargetLocalPosition() const { return roamingTargetLocalPosition; }
-  void SetRoamingTargetLocalPosition(QVector3D p) { roamingTargetLocalPosition = p; }
+  void SetRoamingTargetLocalPosition(QVector3D p) {
+    roamingTargetLocalPosition = p;
+    walking = true;
+  }
   // The item stays where it is (unless an automatic merge machine is walking it).
   void ResetRoamingPosition();
   // Walks to `localPosition` and roams again only after it has kept away for 5 to 7 s.
@@ -155,11 +194,18 @@ class Kelmo : public engine::Component {
   virtual void UnmountAndClearReferences() {}
 
   // --- what the template shows ---
+  // Atlas paths of the whole picture, of the layers' common stem and of the body shown.
   QString WholeSprite() const { return wholeSprite; }
   QString PartsSprite() const { return partsSprite; }
   QString BodySprite() const { return bodySprite; }
+  QUrl WholeUrl() const { return urls.whole; }
+  QUrl BackUrl() const { return urls.back; }
+  QUrl BodyUrl() const { return urls.body; }
+  QUrl PatternUrl() const { return urls.pattern; }
+  QUrl FaceUrl() const { return eyesClosed ? urls.faceB : urls.faceA; }
+  QUrl FrontUrl() const { return urls.front; }
+  QUrl ToppingUrl() const { return urls.topping; }
   double BodyScale() const { return bodyScale; }
-  QString ToppingSprite() const { return toppingSprite; }
   bool FacingRight() const { return facingRight; }
   bool EyesClosed() const { return eyesClosed; }
   QString TalkLine() const { return talkLine; }
@@ -179,7 +225,7 @@ class Kelmo : public engine::Component {
   void levelChanged();
   void lookChanged();
   void facingRightChanged();
-  void eyesClosedChanged();
+  void faceChanged();
   void talkLineChanged();
   // A floating rice text over the item's head ("+6").
   void riceShown(const QString& amountText);
@@ -209,6 +255,8 @@ class Kelmo : public engine::Component {
   friend class KelmoDrag;
 
   void UpdateLevel();
+  // Alpha and touch blocking of the whole item, kept here too so the frame step reads them cheaply.
+  void SetVisibility(float alpha, bool blocksTouches);
   void UpdateTopping(bool b);
   void UpdateLook();
   void SetRandomTalkText();
@@ -220,26 +268,9 @@ class Kelmo : public engine::Component {
   const core::KelmoData* LookData() const;
   QSizeF RoamingAreaSize() const;
 
-  QVector3D roamingTargetLocalPosition;
-  int level = 0;
   QPointer<KelmoDrag> kelmoDrag;
-  float roamingSmoothTime = InitialRoamingSmoothTime;
-  int age = 0;
-  float nextTalkRemainTime = 0;
-  float talkVisibleRemainTime = 0;
-  float nextRoamRemainTime = 0;
-  float nextGatherRiceRemainTime = 0;
-  float nextIncreaseAgeRemainTime = 0;
-  float nextBlinkRemainTime = 0;
-  float autoMergeCooltime = 0;
-  float blinkVisibleRemainTime = 0;
-  bool disableUpdateRoam = false;
   QPointer<Kelmo> mountedOn;
   const core::CostumeData* costumeData = nullptr;
-  // Board-space velocity of the walk, kept between frames by the smoothing.
-  QVector3D currentVelocity;
-  // The z of board space; Qt items have none, so it is only carried along.
-  float localZ = 0;
   bool enableTopping = false;
   // The normal body sprite while a mutant body is shown.
   std::optional<QString> originalKelmoBodySprite;
@@ -253,7 +284,17 @@ class Kelmo : public engine::Component {
   QString partsSprite;
   QString bodySprite;
   double bodyScale = 1;
-  QString toppingSprite;
+  struct Urls {
+    QUrl whole, back, body, pattern, faceA, faceB, front, topping;
+  } urls;
+  // What the look was last made from, so that it is made once per change.
+  struct LookKey {
+    int level = 0;
+    const core::CostumeData* costume = nullptr;
+    bool mutant = false;
+    bool operator==(const LookKey&) const = default;
+  };
+  std::optional<LookKey> lookKey;
   bool facingRight = false;
   bool eyesClosed = false;
   QString talkLine;

@@ -57,4 +57,10 @@ QString ToppingOf(const QString& costumeSprite) {
   return PartsOf(costumeSprite) + QStringLiteral("_topping");
 }
 
+QUrl UrlOf(const QString& sprite) {
+  if (sprite.isEmpty() || !shell::Atlas::AtlasOf(sprite)) return {};
+  const std::optional<shell::Sprite> loaded = shell::Atlas::Load(sprite);
+  return loaded ? loaded->url : shell::Atlas::MissingSpriteUrl();
+}
+
 }  // namespace board::KelmoArt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 namespace board {
 
@@ -22,6 +23,10 @@ QString WholeSpriteOfLevel(int level);
 QString PartsOf(const QString& wholeSprite);
 // The topping of a costume picture: its parts name with "_topping".
 QString ToppingOf(const QString& costumeSprite);
+
+// The picture of an atlas path, for an Image's source: none for an empty path, the missing-sprite
+// picture for a path the atlas lacks.
+QUrl UrlOf(const QString& sprite);
 
 }  // namespace KelmoArt
 }  // namespace board

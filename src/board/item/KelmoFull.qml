@@ -21,29 +21,30 @@ Item {
   // The pictures face left; walking right mirrors them.
   Item {
     id: look
-    anchors.fill: parent
-    transform: Scale { origin.x: look.width / 2; xScale: kelmo.facingRight ? -1 : 1 }
+    width: 80
+    height: 80
+    transform: Scale { origin.x: 40; xScale: kelmo.facingRight ? -1 : 1 }
 
-    KelmoLayer { sprite: kelmo.partsSprite + "_back" }
+    KelmoLayer { source: kelmo.backUrl }
     KelmoLayer {
       id: body
-      sprite: kelmo.bodySprite
+      source: kelmo.bodyUrl
       // A mutant body is drawn at full size and scaled to the creature about its ground point.
       transform: Scale {
-        origin.x: body.width * 0.5
-        origin.y: body.height * 0.9375
+        origin.x: 40
+        origin.y: 75
         xScale: kelmo.bodyScale
         yScale: kelmo.bodyScale
       }
     }
-    KelmoLayer { sprite: kelmo.partsSprite + "_pattern" }
-    KelmoLayer { sprite: kelmo.partsSprite + "_face_a"; visible: !kelmo.eyesClosed }
-    KelmoLayer { sprite: kelmo.partsSprite + "_face_b"; visible: kelmo.eyesClosed }
-    KelmoLayer { sprite: kelmo.partsSprite + "_front" }
+    KelmoLayer { source: kelmo.patternUrl }
+    KelmoLayer { source: kelmo.faceUrl }
+    KelmoLayer { source: kelmo.frontUrl }
     Item {
       id: topping
-      anchors.fill: parent
-      KelmoLayer { sprite: kelmo.toppingSprite; visible: kelmo.toppingSprite !== "" }
+      width: 80
+      height: 80
+      KelmoLayer { source: kelmo.toppingUrl }
     }
   }
 
@@ -70,13 +71,34 @@ Item {
     opacity: 0
     anchors.horizontalCenter: parent.horizontalCenter
     anchors.bottom: parent.top
-    anchors.bottomMargin: -6
+    // Just over the creature's head, which stands below the top of the picture.
+    anchors.bottomMargin: -14
     width: Math.min(168, line.implicitWidth + 20)
     height: line.implicitHeight + 12
     radius: Theme.radiusSmall
     color: Theme.paper
     border.color: Theme.outline
     border.width: 2
+    // The tail, pointing down at the speaker.
+    Rectangle {
+      width: 10
+      height: 10
+      rotation: 45
+      anchors.horizontalCenter: parent.horizontalCenter
+      anchors.verticalCenter: parent.bottom
+      color: Theme.paper
+      border.color: Theme.outline
+      border.width: 2
+      z: -1
+    }
+    Rectangle {
+      width: 14
+      height: 5
+      anchors.horizontalCenter: parent.horizontalCenter
+      anchors.bottom: parent.bottom
+      anchors.bottomMargin: 2
+      color: Theme.paper
+    }
     KText {
       id: line
       anchors.centerIn: parent
@@ -90,18 +112,20 @@ Item {
   KText {
     id: riceText
     objectName: "Kelmo Rice Text"
+    property real riseOffset: 0
     anchors.horizontalCenter: parent.horizontalCenter
-    y: -4
+    // Over the balloon while the item speaks, over its head otherwise.
+    y: (balloon.opacity > 0 ? balloon.y - height + 4 : -4) + riseOffset
     opacity: 0
-    font.pixelSize: Theme.textSmall
+    font.pixelSize: Theme.text
     font.bold: true
-    color: Theme.honeyDeep
+    color: Theme.rice
     style: Text.Outline
-    styleColor: Theme.rice
+    styleColor: Theme.outline
   }
   ParallelAnimation {
     id: rise
-    NumberAnimation { target: riceText; property: "y"; from: -4; to: -40; duration: 1000; easing.type: Easing.OutCubic }
+    NumberAnimation { target: riceText; property: "riseOffset"; from: 0; to: -36; duration: 1000; easing.type: Easing.OutCubic }
     SequentialAnimation {
       NumberAnimation { target: riceText; property: "opacity"; from: 0; to: 1; duration: 120 }
       PauseAnimation { duration: 520 }

@@ -1,11 +1,10 @@
 import QtQuick
-import Kelmo
 
-// One picture of an item, filling it: an atlas sprite drawn at the canvas size the items share.
+// One picture of an item: an atlas picture on the 80 x 80 canvas the layers share, drawn from a
+// texture large enough for a board shown at twice its size.
 Image {
-  property string sprite
-  anchors.fill: parent
-  source: sprite !== "" ? Atlas.spriteUrl(sprite) : ""
+  width: 80
+  height: 80
   sourceSize.width: 160
   sourceSize.height: 160
   smooth: true

@@ -4,7 +4,6 @@ import Kelmo
 // An item drawn as one picture, for busy boards: no layers, balloon or rice text, mirrored when it walks
 // right. It serves every normal level.
 Item {
-  id: root
   width: 80
   height: 80
 
@@ -12,10 +11,11 @@ Item {
   KelmoDrag { id: drag; kelmo: kelmo }
   Image {
     id: whole
-    anchors.fill: parent
-    source: kelmo.wholeSprite !== "" ? Atlas.spriteUrl(kelmo.wholeSprite) : ""
+    width: 80
+    height: 80
     sourceSize.width: 160
     sourceSize.height: 160
+    source: kelmo.wholeUrl
     mirror: kelmo.facingRight
     smooth: true
   }

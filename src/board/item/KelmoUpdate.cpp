@@ -26,8 +26,10 @@ namespace {
 constexpr float kTalkChance = 0.4f;
 constexpr int kRoamChancePercent = 40;
 constexpr float kBlinkSec = 0.15f;
-// A walk closer than this to its target, this slowly, has arrived.
-constexpr float kSettled = 1e-3f;
+// A walk this close to its target (board units), this slowly (units a second), has arrived: it
+// snaps there and rests, rather than creeping on by invisible fractions of a pixel.
+constexpr float kSettledDistance = 0.1f;
+constexpr float kSettledSpeed = 1.0f;
 
 IKelmoSpawner* Hub() {
   return KelmoSpawner::Instance.Get();
@@ -47,10 +49,13 @@ core::UInt128 GatherRiceTotal(int level) {
 // Critically damped smoothing of a board position towards a target; false when it has arrived.
 bool SmoothTowards(QVector3D& position, QVector3D target, QVector3D& velocity, float smoothTime, float dt) {
   const QVector3D gap = target - position;
-  if (std::abs(gap.x()) < kSettled && std::abs(gap.y()) < kSettled && std::abs(velocity.x()) < kSettled &&
-      std::abs(velocity.y()) < kSettled) {
+  if (std::abs(gap.x()) < kSettledDistance && std::abs(gap.y()) < kSettledDistance &&
+      std::abs(velocity.x()) < kSettledSpeed && std::abs(velocity.y()) < kSettledSpeed) {
     velocity = {};
-    return false;
+    if (gap.x() == 0 && gap.y() == 0) return false;
+    position.setX(target.x());
+    position.setY(target.y());
+    return true;
   }
   double vx = velocity.x();
   double vy = velocity.y();
@@ -82,10 +87,12 @@ void Kelmo::Update() {
 }
 
 void Kelmo::UpdateLocalPositionByRoaming() {
-  if (kelmoDrag && kelmoDrag->Dragging()) return;
+  if (dragged || !walking) return;
   QVector3D position = GetLocalPosition();
   if (SmoothTowards(position, roamingTargetLocalPosition, currentVelocity, roamingSmoothTime, DeltaTime())) {
     SetLocalPosition(position);
+  } else {
+    walking = false;
   }
 }
 
@@ -98,7 +105,7 @@ void Kelmo::UpdateLocalPositionByMounting() {
 }
 
 void Kelmo::UpdateKelmoLookDir() {
-  if (kelmoDrag && kelmoDrag->Dragging()) return;
+  if (dragged) return;
   // The pictures face left; walking right mirrors them.
   const float x = currentVelocity.x();
   if (x > 0.001f) {
@@ -115,7 +122,7 @@ void Kelmo::UpdateRoam() {
     QVector3D slot;
     const KelmoAutoPlacementRect* placement = KelmoAutoPlacementRect::Instance.Get();
     if (placement && placement->Activated() && placement->GetCenterPoint(level, slot, false)) {
-      roamingTargetLocalPosition = slot;
+      SetRoamingTargetLocalPosition(slot);
     } else {
       const QSizeF area = RoamingAreaSize();
       const core::Vector3 onSphere = core::KelmoRandom::OnUnitSphere();
@@ -124,15 +131,15 @@ void Kelmo::UpdateRoam() {
       const QVector3D here = GetLocalPosition();
       const auto halfW = static_cast<float>(area.width() / 2);
       const auto halfH = static_cast<float>(area.height() / 2);
-      roamingTargetLocalPosition = {std::clamp(here.x() + kRoamStep * direction.x(), -halfW, halfW),
-                                    std::clamp(here.y() + kRoamStep * direction.y(), -halfH, halfH), here.z()};
+      SetRoamingTargetLocalPosition({std::clamp(here.x() + kRoamStep * direction.x(), -halfW, halfW),
+                                     std::clamp(here.y() + kRoamStep * direction.y(), -halfH, halfH), here.z()});
     }
   }
   nextRoamRemainTime += core::KelmoRandom::Range(1.0f, 2.0f);
 }
 
 void Kelmo::UpdateTalk() {
-  if (!talkBalloon) return;
+  if (!hasTalkBalloon) return;
   const float dt = DeltaTime();
   nextTalkRemainTime -= dt;
   if (nextTalkRemainTime <= 0) {
@@ -173,7 +180,7 @@ void Kelmo::UpdateGatherRice() {
 void Kelmo::GatherRice(bool skipAnim) {
   // Display only: the hub credits the wallet.
   const IKelmoSpawner* hub = Hub();
-  if (!hub || IsMutant() || !Opaque() || hub->DisableGatherRiceAnim() || skipAnim || !talkBalloon ||
+  if (!hub || IsMutant() || !Opaque() || hub->DisableGatherRiceAnim() || skipAnim || !hasTalkBalloon ||
       IFeverManager::CurrentPhase() != FeverPhase::NoFever) {
     return;
   }
@@ -198,8 +205,7 @@ void Kelmo::UpdateAlphaByPotKelmo() {
   const IKelmoSpawner* hub = Hub();
   if (!kelmoCanvasGroup || !hub) return;
   const bool dimmed = hub->ActivatedPotKelmo() && (level < 0 || level > hub->CoreEfficiencyKelmoLevel());
-  kelmoCanvasGroup->SetAlpha(dimmed ? kDimmedAlpha : 1);
-  kelmoCanvasGroup->SetBlocksRaycasts(!dimmed);
+  SetVisibility(dimmed ? static_cast<float>(kDimmedAlpha) : 1.0f, !dimmed);
 }
 
 void Kelmo::UpdateAutoMergeCooltime() {
@@ -216,7 +222,7 @@ void Kelmo::UpdateAutoMergeCooltime() {
 
 void Kelmo::UpdateBlink() {
   // Only the full picture has a face of its own to close.
-  if (IsLightweight()) return;
+  if (lightweight) return;
   const float dt = DeltaTime();
   if (eyesClosed) {
     blinkVisibleRemainTime -= dt;

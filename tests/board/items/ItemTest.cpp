@@ -15,7 +15,7 @@ namespace {
 using ItemTest = BoardFixture;
 
 TEST_F(ItemTest, RoamingStaysInsideTheRoamingRectAndStopsWhenSwitchedOff) {
-  const QQuickItem* roaming = Surface().findChild<QQuickItem*>(QStringLiteral("Kelmo Roaming Rect"));
+  const QQuickItem* roaming = qvariant_cast<QQuickItem*>(Surface().property("roamingRect"));
   ASSERT_TRUE(roaming);
   const float halfW = static_cast<float>(roaming->width() / 2);
   const float halfH = static_cast<float>(roaming->height() / 2);
@@ -23,20 +23,20 @@ TEST_F(ItemTest, RoamingStaysInsideTheRoamingRectAndStopsWhenSwitchedOff) {
   std::vector<Kelmo*> items;
   for (const QVector3D& at : starts)
     items.push_back(Spawn(3, at));
-  int moved = 0;
+  std::vector<bool> moved(items.size(), false);
   bool facedRight = false;
   for (int frame = 0; frame < 60 * 30; ++frame) {
     Frames(1);
-    for (Kelmo* kelmo : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+      const Kelmo* kelmo = items[i];
+      moved[i] = moved[i] || kelmo->GetLocalPosition() != starts[i];
       const QVector3D target = kelmo->RoamingTargetLocalPosition();
       ASSERT_LE(std::abs(target.x()), halfW);
       ASSERT_LE(std::abs(target.y()), halfH);
       facedRight = facedRight || kelmo->FacingRight();
     }
   }
-  for (size_t i = 0; i < items.size(); ++i)
-    moved += items[i]->GetLocalPosition() != starts[i];
-  EXPECT_EQ(moved, 3);
+  EXPECT_EQ(std::count(moved.begin(), moved.end(), true), 3);
   EXPECT_TRUE(facedRight) << "walking right mirrors the picture";
 
   Hub().SetDisableUpdateRoam(true);
@@ -114,6 +114,31 @@ TEST_F(ItemTest, AMutantLookTakesAFullItemOnceAndLeavesWithTheNextSpawn) {
   EXPECT_EQ(Spawn(6, {}), full);
   EXPECT_FALSE(full->IsMutant());
   EXPECT_EQ(full->BodySprite(), "Sprites/kelm_parts/kelm_00_005_body");
+}
+
+TEST_F(ItemTest, ACarriedItemRidesOnItsCarrierAndTouchesGoToTheCarrier) {
+  Kelmo* carrier = Spawn(-3, {0, 0, 0});
+  Kelmo* rider = Spawn(5, {100, 40, 0});
+  const QPointF riderOnScreen = ScreenPointOf(rider);
+  rider->MountOn(carrier);
+  EXPECT_EQ(rider->Holder(), carrier->Rt());
+  EXPECT_EQ(ScreenPointOf(rider), riderOnScreen) << "re-parenting keeps it where it stands";
+  EXPECT_FALSE(rider->IsOnSpawnKelmoRect());
+  Seconds(1);
+  EXPECT_NEAR(rider->GetLocalPosition().x(), 0, 0.2);
+  EXPECT_NEAR(rider->GetLocalPosition().y(), Kelmo::kMountHeight, 0.2) << "it sits on top of its carrier";
+
+  // A drag on the rider moves the carrier, which takes the rider along.
+  const QPointF start = ScreenPointOf(rider);
+  const QPointF carrierStart = ScreenPointOf(carrier);
+  DragAlong(start, start + QPointF(60, 0), 6);
+  EXPECT_NEAR(ScreenPointOf(carrier).x(), carrierStart.x() + 60, 0.5);
+  EXPECT_NEAR(ScreenPointOf(rider).x(), start.x() + 60, 0.5);
+
+  rider->Unmount();
+  EXPECT_TRUE(rider->IsOnSpawnKelmoRect());
+  EXPECT_NEAR(ScreenPointOf(rider).x(), start.x() + 60, 0.5);
+  EXPECT_TRUE(rider->KelmoDragHandler()->IsEnabled());
 }
 
 class CountingMachine : public IAutoMerger {

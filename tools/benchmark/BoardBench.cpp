@@ -1,0 +1,217 @@
+// The board under load: a frame of game logic with 1,000 and 5,000 items, a tap that spawns 512 items,
+// and drawn frames of the board against the same number of bare moving sprites.
+#include <sys/resource.h>
+
+#include <memory>
+
+#include <benchmark/benchmark.h>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include "board/QmlTypes.h"
+#include "board/hub/KelmoSpawner.h"
+#include "board/item/Kelmo.h"
+#include "board/pool/KelmoPooler.h"
+#include "board/spawn/KelmoSpawnPlanEntry.h"
+#include "core/tables/Data.h"
+#include "core/text/TextQmlTypes.h"
+#include "engine/Game.h"
+#include "engine/Loop.h"
+#include "online/QmlTypes.h"
+#include "shell/QmlTypes.h"
+#include "ui/QmlTypes.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+// The main screen's board: a 480 x 360 board on the canvas with its item layer and the hub.
+constexpr const char* kBoardScene = R"(
+import QtQuick
+import Kelmo
+Item {
+  width: 540; height: 960
+  readonly property alias hub: hub
+  readonly property alias boardItems: boardItems
+  KelmoCamera { mainCamera: canvas }
+  KelmoSpawner { id: hub; spawnRect: boardItems; kelmoPooler: boardItems.pooler; mainCamera: canvas }
+  Item {
+    id: canvas
+    anchors.fill: parent
+    Rectangle { x: 30; y: 260; width: 480; height: 360; color: Theme.wood; BoardItems { id: boardItems } }
+  }
+}
+)";
+
+// As many plain pictures of a level-1 item, each moved a little every frame from C++.
+constexpr const char* kBareSprites = R"(
+import QtQuick
+import Kelmo
+Item {
+  width: 540; height: 960
+  property int spriteCount: 0
+  Rectangle {
+    x: 30; y: 260; width: 480; height: 360; color: Theme.wood
+    Repeater {
+      model: spriteCount
+      Image {
+        width: 80; height: 80
+        source: Atlas.spriteUrl("Sprites/kelm/kelm_00_000")
+        sourceSize.width: 160; sourceSize.height: 160
+      }
+    }
+  }
+}
+)";
+
+void RegisterOnce() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  ui::RegisterQmlTypes();
+  core::RegisterTextQmlTypes();
+  core::RegisterDataQmlTypes();
+  online::RegisterQmlTypes();
+  shell::RegisterQmlTypes();
+  board::RegisterQmlTypes();
+  core::Data::AssignSharedDataSetConditional();
+}
+
+// A game hosting one QML scene made from text.
+class Host {
+ public:
+  explicit Host(const char* scene) {
+    RegisterOnce();
+    game = std::make_unique<engine::Game>(engine::Game::Options{{540, 960}, false, true});
+    QQmlComponent component(&game->Qml());
+    component.setData(scene, QUrl(QStringLiteral("qrc:/bench/Scene.qml")));
+    root.reset(qobject_cast<QQuickItem*>(component.create()));
+    if (!root) qFatal("%s", qPrintable(component.errorString()));
+    root->setParentItem(&game->Stage());
+    game->Step(kFrame);
+  }
+  ~Host() {
+    board::KelmoSpawner::Instance = nullptr;
+    root.reset();
+  }
+
+  std::unique_ptr<engine::Game> game;
+  std::unique_ptr<QQuickItem> root;
+};
+
+class Board : public Host {
+ public:
+  Board() : Host(kBoardScene) {
+    hub = qobject_cast<board::KelmoSpawner*>(root->property("hub").value<QObject*>());
+    pooler =
+        qobject_cast<QQuickItem*>(root->property("boardItems").value<QObject*>())->findChild<board::KelmoPooler*>();
+    board::KelmoSpawner::PublishFirstPresent(hub, nullptr, nullptr);
+    hub->SetMaxSpawnCount(1'000'000);
+  }
+
+  // One tap's worth of level-1 items, as a production line of that stock gives them.
+  bool Tap(int64_t count) {
+    board::KelmoSpawnPlan plan{};
+    plan[0].Count = count;
+    return hub->SpawnNewKelmoBatch(plan);
+  }
+  void Fill(int items) {
+    for (int left = items; left > 0; left -= 512) {
+      Tap(std::min(left, 512));
+      game->Step(kFrame);
+    }
+  }
+
+  board::KelmoSpawner* hub = nullptr;
+  board::KelmoPooler* pooler = nullptr;
+};
+
+double MaxResidentMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Every per-frame step of a board of N items: walking, roaming, talk, rice texts, age, cooldowns,
+// draw order, the touch surface; QML animations and bindings that follow.
+void BM_BoardFrameLogic(benchmark::State& state) {
+  Board board;
+  board.Fill(static_cast<int>(state.range(0)));
+  for (int i = 0; i < 120; ++i)
+    board.game->Step(kFrame);
+  for (auto _ : state)
+    board.game->Step(kFrame);
+  state.counters["items"] = static_cast<double>(board.hub->GetKelmoList().Count());
+  state.counters["maxRSS_MB"] = MaxResidentMegabytes();
+}
+BENCHMARK(BM_BoardFrameLogic)->Arg(1000)->Arg(2000)->Arg(3000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// A tap that spawns 512 items onto an empty board whose pool holds none: every item is made.
+void BM_TapSpawns512New(benchmark::State& state) {
+  Board board;
+  board.game->Step(kFrame);
+  for (auto _ : state) {
+    state.PauseTiming();
+    board.hub->ReturnAllToPool();
+    board.hub->FlushInactiveKelmoPool();
+    board.hub->SetSpawnCount(0);
+    board.game->Step(kFrame);
+    state.ResumeTiming();
+    board.Tap(512);
+  }
+}
+BENCHMARK(BM_TapSpawns512New)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The same tap with the items waiting in the pool, as after merges and taps.
+void BM_TapSpawns512Pooled(benchmark::State& state) {
+  Board board;
+  board.Tap(512);
+  board.game->Step(kFrame);
+  for (auto _ : state) {
+    state.PauseTiming();
+    board.hub->ReturnAllToPool();
+    board.hub->SetSpawnCount(0);
+    board.game->Step(kFrame);
+    state.ResumeTiming();
+    board.Tap(512);
+  }
+}
+BENCHMARK(BM_TapSpawns512Pooled)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A drawn frame of a board of N roaming items (game step and rendering).
+void BM_DrawnBoardFrame(benchmark::State& state) {
+  Board board;
+  board.Fill(static_cast<int>(state.range(0)));
+  for (int i = 0; i < 60; ++i)
+    board.game->Step(kFrame);
+  board.game->Grab();
+  for (auto _ : state) {
+    board.game->Step(kFrame);
+    benchmark::DoNotOptimize(board.game->Grab());
+  }
+}
+BENCHMARK(BM_DrawnBoardFrame)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The yardstick: N bare pictures moved every frame, drawn the same way.
+void BM_DrawnBareSprites(benchmark::State& state) {
+  Host host(kBareSprites);
+  host.root->setProperty("spriteCount", static_cast<int>(state.range(0)));
+  host.game->Step(kFrame);
+  QList<QQuickItem*> sprites;
+  for (QQuickItem* child : host.root->childItems().front()->childItems()) {
+    if (child->width() == 80) sprites.push_back(child);
+  }
+  host.game->Grab();
+  int frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    for (qsizetype i = 0; i < sprites.size(); ++i)
+      sprites[i]->setPosition(QPointF((i * 37 + frame) % 400, (i * 53 + frame) % 280));
+    host.game->Step(kFrame);
+    benchmark::DoNotOptimize(host.game->Grab());
+  }
+}
+BENCHMARK(BM_DrawnBareSprites)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -64,6 +64,7 @@ Item {
     animatedIncrementParent: flyingIcons
     gemImage: gemCounter.iconItem
     riceImage: riceCounter.iconItem
+    mainCamera: stage.canvas
     spawnCapacityScaler: capacityScaler
     riceScaler: riceScaler
     gemScaler: gemScaler
@@ -71,6 +72,7 @@ Item {
     gatherButtonTripleCoreGroup: gatherButtons.tripleCoreGroup
     gatherButtonDecaCoreGroup: gatherButtons.decaCoreGroup
   }
+  KelmoCamera { mainCamera: stage.canvas }
   MusicSelector { objectName: "musicSelector"; music: MusicSelector.Normal }
   Binding { target: Theme; property: "fontFamily"; value: fontManager.currentLanguageFont }
   PlatformInterface { id: platformInterface }
@@ -180,8 +182,18 @@ Item {
         source: Atlas.artUrl("floors/floor_00_column.svg")
         sourceSize: Qt.size(96, 610)
       }
+      Item {
+        id: roamingRect
+        objectName: "Kelmo Roaming Rect"
+        anchors.fill: parent
+        anchors.margins: 40
+      }
       StainArea { id: stainArea; anchors.fill: parent; anchors.margins: 40; anchors.topMargin: 70 }
-      BoardItems { id: boardItems }
+      // The items, walking and merging on the board.
+      BoardItems {
+        id: boardItems
+        roamingRect: roamingRect
+      }
 
       // The board's capacity: items on it against the most it holds.
       Rectangle {

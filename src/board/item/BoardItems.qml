@@ -19,7 +19,6 @@ KelmoTouchSurface {
   KelmoSorter { kelmoPooler: pooler }
   Item {
     id: ownRoamingRect
-    objectName: "Kelmo Roaming Rect"
     anchors.fill: parent
   }
 }

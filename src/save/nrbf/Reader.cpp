@@ -1,8 +1,9 @@
+#include <algorithm>
 #include <bit>
 #include <limits>
+#include <map>
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
+#include <optional>
 
 #include "save/nrbf/Nrbf.h"
 #include "save/nrbf/WireFormat.h"
@@ -79,20 +80,79 @@ struct ClassMetadata {
   bool typed = false;
 };
 
-// An object of the graph by its id, with the ids below it: inline children and references alike.
+// An object of the graph, kept in the order of its record.
 struct Node {
+  int32_t id = 0;
   std::shared_ptr<ClassObject> cls;
   std::shared_ptr<ArrayObject> array;
   const std::string* text = nullptr;  // a string record's value, held by the slot it was read into
-  std::vector<int32_t> children;
+
+  bool HasChildren() const { return cls || array; }
 };
 
 // A slot that names an object by id, filled once the graph is complete.
 struct Link {
   Value* slot;
   const TypeSpec* declared;  // null when the slot takes anything
-  int32_t owner;
-  int32_t target;
+  uint32_t owner;            // node index
+  int32_t target;            // object id
+  uint32_t resolved = 0;     // node index of the target
+};
+
+// An object written inside another.
+struct Edge {
+  uint32_t owner;
+  uint32_t child;
+};
+
+constexpr uint32_t kNoNode = std::numeric_limits<uint32_t>::max();
+
+// Finds nodes by object id. Ids are usually dense, which a direct table serves; scattered ids are
+// sorted, so that no choice of ids can make finding them slow.
+class IdTable {
+ public:
+  // Fails with the id that two nodes share, if any.
+  std::optional<int32_t> Build(const std::vector<Node>& nodes) {
+    if (nodes.empty()) return std::nullopt;
+    int64_t lo = nodes[0].id;
+    int64_t hi = lo;
+    for (const Node& n : nodes) {
+      lo = std::min<int64_t>(lo, n.id);
+      hi = std::max<int64_t>(hi, n.id);
+    }
+    if (hi - lo < 4 * static_cast<int64_t>(nodes.size()) + 1024) {
+      first = lo;
+      direct.assign(static_cast<size_t>(hi - lo + 1), kNoNode);
+      for (uint32_t i = 0; i < nodes.size(); ++i) {
+        uint32_t& at = direct[static_cast<size_t>(nodes[i].id - lo)];
+        if (at != kNoNode) return nodes[i].id;
+        at = i;
+      }
+      return std::nullopt;
+    }
+    sorted.reserve(nodes.size());
+    for (uint32_t i = 0; i < nodes.size(); ++i)
+      sorted.emplace_back(nodes[i].id, i);
+    std::sort(sorted.begin(), sorted.end());
+    for (size_t i = 1; i < sorted.size(); ++i) {
+      if (sorted[i].first == sorted[i - 1].first) return sorted[i].first;
+    }
+    return std::nullopt;
+  }
+
+  uint32_t Find(int32_t id) const {
+    if (!direct.empty()) {
+      const int64_t at = int64_t{id} - first;
+      return at >= 0 && at < static_cast<int64_t>(direct.size()) ? direct[static_cast<size_t>(at)] : kNoNode;
+    }
+    const auto it = std::lower_bound(sorted.begin(), sorted.end(), std::pair<int32_t, uint32_t>{id, 0});
+    return it != sorted.end() && it->first == id ? it->second : kNoNode;
+  }
+
+ private:
+  int64_t first = 0;
+  std::vector<uint32_t> direct;
+  std::vector<std::pair<int32_t, uint32_t>> sorted;
 };
 
 class GraphReader {
@@ -264,11 +324,11 @@ class GraphReader {
     return it->second;
   }
 
-  Node& Register(int32_t id) {
-    Charge(sizeof(Node) + 64);
-    const auto [it, isNew] = nodes.try_emplace(id);
-    if (!isNew) Fail("object id " + std::to_string(id) + " is given twice");
-    return it->second;
+  // A new node; ids given twice are found once the stream is read.
+  uint32_t Register(int32_t id) {
+    Charge(sizeof(Node) + sizeof(Edge) + 2 * sizeof(uint32_t));
+    nodes.push_back(Node{id, nullptr, nullptr, nullptr});
+    return static_cast<uint32_t>(nodes.size() - 1);
   }
 
   // --- types ------------------------------------------------------------------------------------
@@ -388,7 +448,7 @@ class GraphReader {
 
   // Reads the record for one slot, or for a run of slots when it is a run of nulls; returns how many
   // slots it filled (at most the number left). A record of the wrong kind for the declared type fails.
-  size_t ReadSlot(Value& slot, const TypeSpec* declared, size_t slotsLeft, int32_t owner, size_t depth) {
+  size_t ReadSlot(Value& slot, const TypeSpec* declared, size_t slotsLeft, uint32_t owner, size_t depth) {
     uint8_t code = NextRecord();
     while (code == static_cast<uint8_t>(RecordType::BinaryLibrary)) {
       ReadLibrary();
@@ -411,7 +471,6 @@ class GraphReader {
         const int32_t target = Fixed<int32_t>();
         Charge(sizeof(Link));
         links.push_back({&slot, declared, owner, target});
-        nodes.at(owner).children.push_back(target);
         return 1;
       }
       case RecordType::MemberPrimitiveTyped: {
@@ -426,10 +485,10 @@ class GraphReader {
     }
     if (!IsObjectRecord(code)) Fail(std::string("a ") + Describe(code) + " record cannot stand as a value");
     if (depth >= limits.maxDepth) Fail("objects nest deeper than " + std::to_string(limits.maxDepth));
-    const int32_t id = ReadObject(code, slot, depth + 1);
-    Node& node = nodes.at(id);
-    if (!Fits(declared, node)) Fail(std::string("a ") + Describe(code) + " record does not fit its declared type");
-    nodes.at(owner).children.push_back(id);
+    const uint32_t child = ReadObject(code, slot, depth + 1);
+    if (!Fits(declared, nodes[child]))
+      Fail(std::string("a ") + Describe(code) + " record does not fit its declared type");
+    edges.push_back({owner, child});
     return 1;
   }
 
@@ -439,15 +498,15 @@ class GraphReader {
     ReadObject(code, *slot, 0);
   }
 
-  // Reads a class, array or string record into the slot and returns its id.
-  int32_t ReadObject(uint8_t code, Value& slot, size_t depth) {
+  // Reads a class, array or string record into the slot and returns its node.
+  uint32_t ReadObject(uint8_t code, Value& slot, size_t depth) {
     if (code == static_cast<uint8_t>(RecordType::BinaryObjectString)) {
       const int32_t id = Fixed<int32_t>();
       std::string text = Text();
-      Node& node = Register(id);
+      const uint32_t self = Register(id);
       slot = std::move(text);
-      node.text = &std::get<std::string>(slot);
-      return id;
+      nodes[self].text = &std::get<std::string>(slot);
+      return self;
     }
     if (IsClassRecord(code)) return ReadClass(code, slot, depth);
     return ReadArray(code, slot, depth);
@@ -460,15 +519,15 @@ class GraphReader {
     const int32_t count = Count("member count");
     // Each member's name takes at least one byte.
     if (static_cast<size_t>(count) > Remaining()) Fail("a class claims " + std::to_string(count) + " members");
-    Charge(static_cast<size_t>(count) * (sizeof(std::string) + sizeof(TypeSpec)));
+    Charge(static_cast<size_t>(count) * (sizeof(std::string) + sizeof(TypeSpec) + sizeof(std::string_view)));
     meta->memberNames.reserve(count);
-    std::unordered_set<std::string_view> seen;
     for (int32_t i = 0; i < count; ++i) {
       meta->memberNames.push_back(Text());
     }
-    for (const std::string& name : meta->memberNames) {
-      if (!seen.insert(name).second) Fail("member '" + name.substr(0, 40) + "' is given twice");
-    }
+    std::vector<std::string_view> sortedNames(meta->memberNames.begin(), meta->memberNames.end());
+    std::sort(sortedNames.begin(), sortedNames.end());
+    const auto twice = std::adjacent_find(sortedNames.begin(), sortedNames.end());
+    if (twice != sortedNames.end()) Fail("member '" + std::string(twice->substr(0, 40)) + "' is given twice");
     meta->typed = type == RecordType::ClassWithMembersAndTypes || type == RecordType::SystemClassWithMembersAndTypes;
     if (meta->typed) {
       meta->memberTypes.resize(count);
@@ -486,7 +545,7 @@ class GraphReader {
     return meta;
   }
 
-  int32_t ReadClass(uint8_t code, Value& slot, size_t depth) {
+  uint32_t ReadClass(uint8_t code, Value& slot, size_t depth) {
     const int32_t id = Fixed<int32_t>();
     std::shared_ptr<const ClassMetadata> meta;
     if (code == static_cast<uint8_t>(RecordType::ClassWithId)) {
@@ -496,9 +555,9 @@ class GraphReader {
       meta = it->second;
     } else {
       meta = ReadMetadata(code);
+      metadata.emplace(id, meta);
     }
-    Node& node = Register(id);
-    metadata.emplace(id, meta);
+    const uint32_t self = Register(id);
 
     const size_t count = meta->memberNames.size();
     Charge(sizeof(ClassObject) + meta->name.size() + meta->library.size() + count * sizeof(Member));
@@ -515,7 +574,7 @@ class GraphReader {
         Charge(m.type.className.size() + m.type.library.size());
       }
     }
-    node.cls = object;
+    nodes[self].cls = object;
     slot = object;
 
     for (size_t i = 0; i < count;) {
@@ -525,12 +584,12 @@ class GraphReader {
         ++i;
         continue;
       }
-      i += ReadSlot(m.value, meta->typed ? &m.type : nullptr, count - i, id, depth);
+      i += ReadSlot(m.value, meta->typed ? &m.type : nullptr, count - i, self, depth);
     }
-    return id;
+    return self;
   }
 
-  int32_t ReadArray(uint8_t code, Value& slot, size_t depth) {
+  uint32_t ReadArray(uint8_t code, Value& slot, size_t depth) {
     const int32_t id = Fixed<int32_t>();
     auto array = std::make_shared<ArrayObject>();
     const auto type = static_cast<RecordType>(code);
@@ -582,9 +641,9 @@ class GraphReader {
     }
     Charge(sizeof(ArrayObject) + count * sizeof(Value) + array->element.className.size() +
            array->element.library.size());
-    Node& node = Register(id);
+    const uint32_t self = Register(id);
     array->items.resize(count);
-    node.array = array;
+    nodes[self].array = array;
     slot = array;
 
     const TypeSpec* declared = &array->element;
@@ -596,28 +655,31 @@ class GraphReader {
         array->items[i++] = Primitive(array->element.primitive);
         continue;
       }
-      i += ReadSlot(array->items[i], declared, count - i, id, depth);
+      i += ReadSlot(array->items[i], declared, count - i, self, depth);
     }
-    if (array->shape == ArrayShape::Jagged) jaggedArrays.push_back(id);
-    return id;
+    return self;
   }
 
   // --- linking ----------------------------------------------------------------------------------
 
   Value Resolve() {
-    const auto rootNode = nodes.find(rootId);
-    if (rootNode == nodes.end()) Fail("the root id " + std::to_string(rootId) + " names no object");
     recordStart = input.size();
-    for (const Link& link : links) {
-      const auto it = nodes.find(link.target);
-      if (it == nodes.end()) Fail("a reference to id " + std::to_string(link.target) + " names no object");
-      if (!Fits(link.declared, it->second))
+    IdTable ids;
+    Charge(nodes.size() * 5 * sizeof(uint32_t));
+    if (const auto twice = ids.Build(nodes)) Fail("object id " + std::to_string(*twice) + " is given twice");
+    const uint32_t root = ids.Find(rootId);
+    if (root == kNoNode) Fail("the root id " + std::to_string(rootId) + " names no object");
+    for (Link& link : links) {
+      link.resolved = ids.Find(link.target);
+      if (link.resolved == kNoNode) Fail("a reference to id " + std::to_string(link.target) + " names no object");
+      if (!Fits(link.declared, nodes[link.resolved])) {
         Fail("a reference to id " + std::to_string(link.target) + " does not fit its declared type");
+      }
     }
-    CheckAcyclic();
+    const std::vector<bool> reachable = CheckAcyclic(root);
     for (const Link& link : links) {
-      if (!reachable.contains(link.owner)) continue;
-      const Node& target = nodes.at(link.target);
+      if (!reachable[link.owner]) continue;
+      const Node& target = nodes[link.resolved];
       if (target.cls) {
         *link.slot = target.cls;
       } else if (target.array) {
@@ -627,70 +689,82 @@ class GraphReader {
         *link.slot = *target.text;
       }
     }
-    for (const int32_t id : jaggedArrays) {
-      if (!reachable.contains(id)) continue;
-      for (const Value& v : nodes.at(id).array->items) {
+    for (uint32_t i = 0; i < nodes.size(); ++i) {
+      const auto& array = nodes[i].array;
+      if (!reachable[i] || !array || array->shape != ArrayShape::Jagged) continue;
+      for (const Value& v : array->items) {
         if (!std::holds_alternative<std::monostate>(v) && !std::holds_alternative<std::shared_ptr<ArrayObject>>(v)) {
           Fail("an element of an array of arrays is no array");
         }
       }
     }
-    const Node& root = rootNode->second;
-    if (root.cls) return root.cls;
-    if (root.array) return root.array;
-    return *root.text;
+    const Node& top = nodes[root];
+    if (top.cls) return top.cls;
+    if (top.array) return top.array;
+    return *top.text;
   }
 
   // Walks the graph from the root: a cycle fails, and so does a chain of classes and arrays longer
-  // than the depth limit. Marks what it reaches.
-  void CheckAcyclic() {
-    constexpr size_t kOpen = std::numeric_limits<size_t>::max();
-    std::unordered_map<int32_t, size_t> height;  // kOpen while on the current path
+  // than the depth limit. Returns which nodes it reached.
+  std::vector<bool> CheckAcyclic(uint32_t root) {
+    // The objects below each node, inline and referenced, as one list cut by node.
+    std::vector<uint32_t> start(nodes.size() + 1, 0);
+    for (const Edge& e : edges)
+      ++start[e.owner + 1];
+    for (const Link& l : links)
+      ++start[l.owner + 1];
+    for (size_t i = 1; i < start.size(); ++i)
+      start[i] += start[i - 1];
+    std::vector<uint32_t> below(start.back());
+    std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+    for (const Edge& e : edges)
+      below[fill[e.owner]++] = e.child;
+    for (const Link& l : links)
+      below[fill[l.owner]++] = l.resolved;
+
+    constexpr uint32_t kUnseen = kNoNode;
+    constexpr uint32_t kOpen = kNoNode - 1;
+    std::vector<uint32_t> height(nodes.size(), kUnseen);  // the longest chain of classes and arrays below
+    std::vector<bool> reached(nodes.size(), false);
     struct Frame {
-      int32_t id;
-      size_t next;
-      size_t height;
+      uint32_t node;
+      uint32_t next;
+      uint32_t height;
     };
     std::vector<Frame> path;
-    // Every object on the path has children, so is a class or an array: the path's length is the
-    // depth of the object entered.
-    const auto enter = [&](int32_t id) {
-      const Node& node = nodes.at(id);
-      if ((node.cls || node.array) && path.size() > limits.maxDepth) {
-        Fail("objects nest deeper than " + std::to_string(limits.maxDepth));
-      }
-      height[id] = kOpen;
-      path.push_back({id, 0, 0});
+    const auto tooDeep = [&] { Fail("objects nest deeper than " + std::to_string(limits.maxDepth)); };
+    // Every node on the path has children, so is a class or an array: the path's length is the
+    // depth of the node entered.
+    const auto enter = [&](uint32_t node) {
+      if (nodes[node].HasChildren() && path.size() > limits.maxDepth) tooDeep();
+      height[node] = kOpen;
+      path.push_back({node, start[node], 0});
     };
-    enter(rootId);
+    enter(root);
     while (!path.empty()) {
       Frame& f = path.back();
-      const Node& node = nodes.at(f.id);
-      if (f.next == node.children.size()) {
-        const size_t h = f.height;
-        const int32_t id = f.id;
-        height[id] = h;
-        reachable.insert(id);
+      if (f.next == start[f.node + 1]) {
+        const Frame done = f;
         path.pop_back();
-        if (!path.empty() && (nodes.at(id).cls || nodes.at(id).array)) {
-          path.back().height = std::max(path.back().height, h + 1);
+        height[done.node] = done.height;
+        reached[done.node] = true;
+        if (!path.empty() && nodes[done.node].HasChildren()) {
+          path.back().height = std::max(path.back().height, done.height + 1);
         }
         continue;
       }
-      const int32_t child = node.children[f.next++];
-      const auto known = height.find(child);
-      if (known == height.end()) {
-        enter(child);
+      const uint32_t child = below[f.next++];
+      if (height[child] == kUnseen) {
+        enter(child);  // f is not used after this
         continue;
       }
-      if (known->second == kOpen) Fail("the graph holds a cycle through id " + std::to_string(child));
-      const Node& c = nodes.at(child);
-      if (c.cls || c.array) {
-        f.height = std::max(f.height, known->second + 1);
-        if (path.size() + known->second > limits.maxDepth)
-          Fail("objects nest deeper than " + std::to_string(limits.maxDepth));
+      if (height[child] == kOpen) Fail("the graph holds a cycle through id " + std::to_string(nodes[child].id));
+      if (nodes[child].HasChildren()) {
+        f.height = std::max(f.height, height[child] + 1);
+        if (path.size() + height[child] > limits.maxDepth) tooDeep();
       }
     }
+    return reached;
   }
 
   std::span<const uint8_t> input;
@@ -703,13 +777,13 @@ class GraphReader {
   size_t records = 0;
   int32_t rootId = 0;
 
-  std::unordered_map<int32_t, std::string> libraries;
-  std::unordered_map<int32_t, std::shared_ptr<const ClassMetadata>> metadata;
-  std::unordered_map<int32_t, Node> nodes;
+  // Ordered maps: no choice of ids can make them slow.
+  std::map<int32_t, std::string> libraries;
+  std::map<int32_t, std::shared_ptr<const ClassMetadata>> metadata;  // by the id of the record that gave it
+  std::vector<Node> nodes;
   std::vector<std::unique_ptr<Value>> topLevel;  // slots of the top-level records
   std::vector<Link> links;
-  std::vector<int32_t> jaggedArrays;
-  std::unordered_set<int32_t> reachable;
+  std::vector<Edge> edges;
 };
 
 }  // namespace

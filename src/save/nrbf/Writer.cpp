@@ -24,16 +24,22 @@ namespace {
 
 using wire::RecordType;
 
+// The path from the root to an object, found by searching the graph: arrays are written away from
+// where they were met, so their path is looked up only when a message needs it.
+std::string PathTo(const ClassObject& root, const void* target);
+
 // Where in the graph the writer stands; its text is made only for a message.
 struct Path {
   const Path* parent = nullptr;
   std::string_view member;  // empty for an element
   size_t index = 0;
+  const ClassObject* root = nullptr;  // with anchor: this path starts at the anchor, found below root
+  const void* anchor = nullptr;
 
   Path Member(std::string_view name) const { return {this, name, 0}; }
   Path Element(size_t i) const { return {this, {}, i}; }
   std::string Text() const {
-    if (!parent) return std::string(member);
+    if (!parent) return anchor ? PathTo(*root, anchor) : std::string(member);
     return parent->Text() + (member.empty() ? "[" + std::to_string(index) + "]" : "." + std::string(member));
   }
 };
@@ -59,30 +65,79 @@ const ArrayObject* ArrayIn(const Value& v) {
   return a ? a->get() : nullptr;
 }
 
+// Whether the object in the value may be met more than once: only an object held by more than one
+// pointer can be, so the others need no bookkeeping.
+bool MaybeShared(const Value& v) {
+  if (const auto* c = std::get_if<std::shared_ptr<ClassObject>>(&v)) return c->use_count() > 1;
+  if (const auto* a = std::get_if<std::shared_ptr<ArrayObject>>(&v)) return a->use_count() > 1;
+  return false;
+}
+
+bool FindPath(const ClassObject* c, const ArrayObject* a, const void* target, std::vector<std::string>& path,
+              std::unordered_map<const void*, bool>& seen) {
+  if (!seen.emplace(c ? static_cast<const void*>(c) : a, true).second) return false;
+  const auto child = [&](const Value& v, std::string step) {
+    const ClassObject* cc = ClassIn(v);
+    const ArrayObject* ca = ArrayIn(v);
+    if (!cc && !ca) return false;
+    path.push_back(std::move(step));
+    if ((cc ? static_cast<const void*>(cc) : ca) == target || FindPath(cc, ca, target, path, seen)) return true;
+    path.pop_back();
+    return false;
+  };
+  if (c) {
+    for (const Member& m : c->members) {
+      if (child(m.value, "." + m.name)) return true;
+    }
+  } else {
+    for (size_t i = 0; i < a->items.size(); ++i) {
+      if (child(a->items[i], "[" + std::to_string(i) + "]")) return true;
+    }
+  }
+  return false;
+}
+
+std::string PathTo(const ClassObject& root, const void* target) {
+  std::vector<std::string> steps;
+  std::unordered_map<const void*, bool> seen;
+  FindPath(&root, nullptr, target, steps, seen);
+  std::string text = "the root";
+  for (const auto& s : steps)
+    text += s;
+  return text;
+}
+
 // Refuses graphs that a reader with the default limits would refuse: a cycle, or classes and
 // arrays nested deeper than it takes.
 class GraphCheck {
  public:
-  void Run(const ClassObject& root) { Height(&root, nullptr, 0, Path{nullptr, "the root", 0}); }
+  void Run(const ClassObject& root) {
+    rootObject = &root;
+    Height(&root, nullptr, false, 0, Path{nullptr, "the root", 0});
+  }
 
  private:
-  // Height of the node: the longest chain of classes and arrays below it.
-  size_t Height(const ClassObject* c, const ArrayObject* a, size_t depth, const Path& where) {
-    const void* node = c ? static_cast<const void*>(c) : static_cast<const void*>(a);
+  // Height of the node: the longest chain of classes and arrays below it. Only objects that may be
+  // met twice are remembered; a cycle passes through one of them, or through the root.
+  size_t Height(const ClassObject* c, const ArrayObject* a, bool shared, size_t depth, const Path& where) {
     if (depth > kMaxDepth) Refuse(where, "classes and arrays nest deeper than " + std::to_string(kMaxDepth));
-    const auto [it, isNew] = heights.try_emplace(node, kVisiting);
-    if (!isNew) {
-      if (it->second == kVisiting) Refuse(where, "the graph holds a cycle");
-      if (depth + it->second > kMaxDepth) {
-        Refuse(where, "classes and arrays nest deeper than " + std::to_string(kMaxDepth));
+    if (depth > 0 && c == rootObject) Refuse(where, "the graph holds a cycle");
+    const void* node = c ? static_cast<const void*>(c) : static_cast<const void*>(a);
+    if (shared) {
+      const auto [it, isNew] = heights.try_emplace(node, kVisiting);
+      if (!isNew) {
+        if (it->second == kVisiting) Refuse(where, "the graph holds a cycle");
+        if (depth + it->second > kMaxDepth) {
+          Refuse(where, "classes and arrays nest deeper than " + std::to_string(kMaxDepth));
+        }
+        return it->second;
       }
-      return it->second;
     }
     size_t height = 0;
     const auto child = [&](const Value& v, const Path& at) {
       const ClassObject* cc = ClassIn(v);
       const ArrayObject* ca = ArrayIn(v);
-      if (cc || ca) height = std::max(height, 1 + Height(cc, ca, depth + 1, at));
+      if (cc || ca) height = std::max(height, 1 + Height(cc, ca, MaybeShared(v), depth + 1, at));
     };
     if (c) {
       for (const Member& m : c->members)
@@ -91,12 +146,13 @@ class GraphCheck {
       for (size_t i = 0; i < a->items.size(); ++i)
         child(a->items[i], where.Element(i));
     }
-    heights[node] = height;
+    if (shared) heights[node] = height;
     return height;
   }
 
   static constexpr size_t kMaxDepth = Limits{}.maxDepth;
   static constexpr size_t kVisiting = std::numeric_limits<size_t>::max();
+  const ClassObject* rootObject = nullptr;
   std::unordered_map<const void*, size_t> heights;
 };
 
@@ -197,18 +253,19 @@ class GraphWriter {
  public:
   std::vector<uint8_t> Write(const ClassObject& root) {
     GraphCheck{}.Run(root);
-    out.bytes.reserve(4096);
+    rootObject = &root;
+    out.bytes.reserve(64 * 1024);
     out.Record(RecordType::StreamHeader);
-    const int32_t rootId = NewId(&root);
+    const int32_t rootId = NewId(nullptr);
     out.Fixed<int32_t>(rootId);
     out.Fixed<int32_t>(-1);
     out.Fixed<int32_t>(wire::kMajorVersion);
     out.Fixed<int32_t>(wire::kMinorVersion);
     WriteClass(root, rootId, Path{nullptr, "the root", 0});
     while (!pendingArrays.empty()) {
-      const Pending next = std::move(pendingArrays.front());
+      const Pending next = pendingArrays.front();
       pendingArrays.pop_front();
-      WriteArray(*next.array, next.id, Path{nullptr, next.where, 0});
+      WriteArray(*next.array, next.id, Path{nullptr, {}, 0, rootObject, next.array});
     }
     out.Record(RecordType::MessageEnd);
     return std::move(out.bytes);
@@ -233,6 +290,28 @@ class GraphWriter {
     return id;
   }
 
+  // A class record with its member types.
+  void WriteMetadata(const ClassObject& c, int32_t id, const Path& where) {
+    if (c.name.empty()) Refuse(where, "a class needs a name");
+    // Every library the record names must already stand in the stream.
+    if (!c.library.empty()) LibraryId(c.library, where);
+    for (const Member& m : c.members) {
+      CheckType(m.type, where.Member(m.name));
+      if (m.type.kind == BinaryType::Class) LibraryId(m.type.library, where.Member(m.name));
+    }
+    out.Record(c.library.empty() ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
+    out.Fixed<int32_t>(id);
+    out.Text(c.name, where);
+    out.Fixed<int32_t>(static_cast<int32_t>(c.members.size()));
+    for (const Member& m : c.members)
+      out.Text(m.name, where);
+    for (const Member& m : c.members)
+      out.Byte(static_cast<uint8_t>(m.type.kind));
+    for (const Member& m : c.members)
+      TypeInfo(out, m.type, where.Member(m.name));
+    if (!c.library.empty()) out.Fixed<int32_t>(libraryIds.at(c.library));
+  }
+
   // The type's extra information after its code: a primitive code, a class name and library.
   void TypeInfo(Sink& sink, const TypeSpec& type, const Path& where) {
     switch (type.kind) {
@@ -252,41 +331,26 @@ class GraphWriter {
     }
   }
 
-  void WriteClass(const ClassObject& c, int32_t id, const Path& where) {
-    if (c.name.empty()) Refuse(where, "a class needs a name");
-    // Every library the record names must already stand in the stream.
-    if (!c.library.empty()) LibraryId(c.library, where);
-    for (const Member& m : c.members) {
-      CheckType(m.type, where.Member(m.name));
-      if (m.type.kind == BinaryType::Class) LibraryId(m.type.library, where.Member(m.name));
+  static bool SameLayout(const ClassObject& a, const ClassObject& b) {
+    if (a.library != b.library || a.members.size() != b.members.size()) return false;
+    for (size_t i = 0; i < a.members.size(); ++i) {
+      if (a.members[i].name != b.members[i].name || !(a.members[i].type == b.members[i].type)) return false;
     }
+    return true;
+  }
 
-    // Everything after the object id is the class's metadata.
-    Sink metadata;
-    metadata.Text(c.name, where);
-    metadata.Fixed<int32_t>(static_cast<int32_t>(c.members.size()));
-    for (const Member& m : c.members)
-      metadata.Text(m.name, where);
-    for (const Member& m : c.members)
-      metadata.Byte(static_cast<uint8_t>(m.type.kind));
-    for (const Member& m : c.members)
-      TypeInfo(metadata, m.type, where.Member(m.name));
-    if (!c.library.empty()) metadata.Fixed<int32_t>(libraryIds.at(c.library));
-
-    std::string key(metadata.bytes.begin(), metadata.bytes.end());
-    key.push_back(c.library.empty() ? 's' : 'c');
-    const auto known = metadataIds.find(key);
-    if (known != metadataIds.end()) {
+  void WriteClass(const ClassObject& c, int32_t id, const Path& where) {
+    // A class laid out as one already written refers to that record's metadata.
+    auto& known = layouts[c.name];
+    const auto same = std::find_if(known.begin(), known.end(), [&](const auto& k) { return SameLayout(*k.first, c); });
+    if (same != known.end()) {
       out.Record(RecordType::ClassWithId);
       out.Fixed<int32_t>(id);
-      out.Fixed<int32_t>(known->second);
+      out.Fixed<int32_t>(same->second);
     } else {
-      out.Record(c.library.empty() ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
-      out.Fixed<int32_t>(id);
-      out.bytes.insert(out.bytes.end(), metadata.bytes.begin(), metadata.bytes.end());
-      metadataIds.emplace(std::move(key), id);
+      WriteMetadata(c, id, where);
+      known.emplace_back(&c, id);
     }
-
     for (const Member& m : c.members) {
       const Path at = where.Member(m.name);
       CheckFits(m.type, m.value, at);
@@ -344,18 +408,20 @@ class GraphWriter {
       out.Fixed<int32_t>(NewId(nullptr));
       out.Text(*s, where);
     } else if (const ClassObject* c = ClassIn(v)) {
-      if (const auto it = objectIds.find(c); it != objectIds.end()) {
+      const bool shared = MaybeShared(v);
+      if (const auto it = shared ? objectIds.find(c) : objectIds.end(); it != objectIds.end()) {
         Reference(it->second);
       } else {
-        WriteClass(*c, NewId(c), where);
+        WriteClass(*c, NewId(shared ? c : nullptr), where);
       }
     } else if (const ArrayObject* a = ArrayIn(v)) {
-      if (const auto it = objectIds.find(a); it != objectIds.end()) {
+      const bool shared = MaybeShared(v);
+      if (const auto it = shared ? objectIds.find(a) : objectIds.end(); it != objectIds.end()) {
         Reference(it->second);
       } else {
-        const int32_t id = NewId(a);
+        const int32_t id = NewId(shared ? a : nullptr);
         Reference(id);
-        pendingArrays.push_back({a, id, where.Text()});
+        pendingArrays.push_back({a, id});
       }
     }
   }
@@ -453,15 +519,16 @@ class GraphWriter {
   struct Pending {
     const ArrayObject* array;
     int32_t id;
-    std::string where;  // the path where it was first met, kept as text since that frame is gone
   };
 
   Sink out;
   int32_t nextId = 1;
   std::unordered_map<const void*, int32_t> objectIds;
   std::map<std::string, int32_t> libraryIds;
-  std::unordered_map<std::string, int32_t> metadataIds;  // metadata bytes -> id of the record that holds them
+  // By class name: the classes whose metadata is written, with the ids of their records.
+  std::unordered_map<std::string_view, std::vector<std::pair<const ClassObject*, int32_t>>> layouts;
   std::deque<Pending> pendingArrays;
+  const ClassObject* rootObject = nullptr;
 };
 
 }  // namespace

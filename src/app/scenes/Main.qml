@@ -14,6 +14,7 @@ Item {
     saveLoadManager: saveLoadManager
     sound: sound
     fontManager: fontManager
+    kelmoCamera: kelmoCamera
     vibration: vibration
     platformInterface: platformInterface
     kelmoInputSystem: inputSystem
@@ -25,6 +26,7 @@ Item {
     poofLightningPooler: boardEffects.poofLightningPooler
     gatherRicePooler: boardEffects.gatherRicePooler
     stainSpawner: stainArea.spawner
+    kelmoAutoPlacementRect: autoPlacement
   }
   Data { id: data }
   FontManager { id: fontManager }
@@ -71,8 +73,12 @@ Item {
     gatherButtonSingleCoreGroup: gatherButtons.singleCoreGroup
     gatherButtonTripleCoreGroup: gatherButtons.tripleCoreGroup
     gatherButtonDecaCoreGroup: gatherButtons.decaCoreGroup
+    newKelmoPopup: newKelmoPopup.popup
+    smallPopupSubcanvasList: [newKelmoPopup.subcanvas]
+    platformLocalNotification: localNotification
   }
-  KelmoCamera { mainCamera: stage.canvas }
+  KelmoCamera { id: kelmoCamera; mainCamera: stage.canvas }
+  PlatformLocalNotification { id: localNotification }
   MusicSelector { objectName: "musicSelector"; music: MusicSelector.Normal }
   Binding { target: Theme; property: "fontFamily"; value: fontManager.currentLanguageFont }
   PlatformInterface { id: platformInterface }
@@ -188,11 +194,89 @@ Item {
         anchors.fill: parent
         anchors.margins: 40
       }
-      StainArea { id: stainArea; anchors.fill: parent; anchors.margins: 40; anchors.topMargin: 70 }
+      // Stains keep clear of the capacity badge; their area shares the items' centre, so that the two
+      // measure distances from one origin.
+      StainArea {
+        id: stainArea
+        anchors.fill: parent
+        anchors.leftMargin: 40; anchors.rightMargin: 40
+        anchors.topMargin: 70; anchors.bottomMargin: 70
+      }
       // The items, walking and merging on the board.
       BoardItems {
         id: boardItems
         roamingRect: roamingRect
+      }
+
+      // Shown 3 s after the board-full toast: drag one Kelmo onto another of its kind.
+      Item {
+        id: mergeGuide
+        objectName: "Kelmo Merge Guide"
+        z: 40
+        visible: hub.kelmoMergeGuideEnabled
+        anchors.centerIn: parent
+        width: 300
+        height: 120
+        property real progress: 0
+        Repeater {
+          model: [0, 1]
+          delegate: Image {
+            x: modelData === 0 ? 0 : mergeGuide.width - width
+            anchors.verticalCenter: parent.verticalCenter
+            width: 84
+            height: 84
+            opacity: 0.75
+            source: "qrc:/kelmo/art/ui/guide_ring.svg"
+            sourceSize: Qt.size(168, 168)
+          }
+        }
+        Image {
+          id: guideHand
+          x: 14 + (mergeGuide.width - 84) * mergeGuide.progress
+          y: mergeGuide.height / 2 - 6
+          width: 64
+          height: 64
+          source: "qrc:/kelmo/art/ui/guide_hand.svg"
+          sourceSize: Qt.size(128, 128)
+          transformOrigin: Item.Top
+        }
+        SequentialAnimation {
+          running: mergeGuide.visible
+          loops: Animation.Infinite
+          PropertyAction { target: mergeGuide; property: "progress"; value: 0 }
+          NumberAnimation { target: guideHand; property: "opacity"; from: 0; to: 1; duration: 200 }
+          NumberAnimation { target: guideHand; property: "scale"; from: 1; to: 0.85; duration: 160 }
+          NumberAnimation { target: mergeGuide; property: "progress"; from: 0; to: 1; duration: 900; easing.type: Easing.InOutQuad }
+          NumberAnimation { target: guideHand; property: "scale"; from: 0.85; to: 1; duration: 160 }
+          NumberAnimation { target: guideHand; property: "opacity"; from: 1; to: 0; duration: 240 }
+          PauseAnimation { duration: 400 }
+        }
+      }
+
+      // The slots of the automatic placement: the items' width, from under the capacity badge down to
+      // the board's lip.
+      Item {
+        id: placementArea
+        objectName: "Kelmo Auto Placement Rect"
+        x: 40
+        width: parent.width - 80
+        KelmoAutoPlacementRect {
+          id: autoPlacement
+          rt: placementArea
+          topRt: placementCeiling
+          bottomRt: placementFloor
+          kelmoSpawnRt: boardItems
+        }
+      }
+      Item {
+        id: placementCeiling
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 50
+      }
+      Item {
+        id: placementFloor
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 40
       }
 
       // The board's capacity: items on it against the most it holds.
@@ -212,6 +296,28 @@ Item {
           text: hub.spawnCountText
           font.pixelSize: Theme.text
           font.bold: true
+        }
+      }
+
+      // A full first board with nothing to merge needs more room: the arrow points at the capacity.
+      Image {
+        id: capacityArrow
+        objectName: "Max Spawn Count Guide Arrow"
+        z: 50
+        visible: hub.maxSpawnCountGuideArrowEnabled
+        anchors.horizontalCenter: capacityBadge.horizontalCenter
+        y: capacityBadge.y + capacityBadge.height + 4 + bounce
+        width: 44
+        height: 44
+        rotation: 180
+        source: "qrc:/kelmo/art/ui/guide_arrow.svg"
+        sourceSize: Qt.size(88, 88)
+        property real bounce: 0
+        SequentialAnimation on bounce {
+          running: capacityArrow.visible
+          loops: Animation.Infinite
+          NumberAnimation { from: 0; to: 10; duration: 450; easing.type: Easing.InOutSine }
+          NumberAnimation { from: 10; to: 0; duration: 450; easing.type: Easing.InOutSine }
         }
       }
     }
@@ -273,9 +379,10 @@ Item {
     }
   }
 
-  // Dialogs, progress messages and toasts stand over everything.
+  // The board's popups, then dialogs, progress messages and toasts over everything.
   Stage {
     anchors.fill: parent
+    NewKelmoPopupView { id: newKelmoPopup }
     PopupLayer { id: popups }
   }
   AtlasInterceptor {}

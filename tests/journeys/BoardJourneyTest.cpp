@@ -4,6 +4,8 @@
 #include <QQuickItem>
 
 #include "BoardJourney.h"
+#include "board/placement/KelmoAutoPlacementRect.h"
+#include "board/placement/KelmoCamera.h"
 #include "board/popups/KelmoBookEntryName.h"
 #include "board/stain/Stain.h"
 #include "board/stain/StainSpawner.h"
@@ -20,6 +22,27 @@ constexpr const char* kPerSecondText = "\\+{0:n0}/초";
 
 QString BookName(int level) {
   return QString::fromStdString(board::GetKelmoBookEntryName(level));
+}
+
+TEST_F(BoardJourney, TheBoardPublishesItsCameraAndItsPlacementSlotsOnTheBoard) {
+  ReachBoard();
+  driver.Advance(0.2);
+  const board::KelmoCamera* camera = board::KelmoCamera::Instance.Get();
+  ASSERT_TRUE(camera);
+  QQuickItem* canvas = driver.Find(QStringLiteral("Canvas"));
+  ASSERT_TRUE(canvas);
+  EXPECT_EQ(camera->mainCamera->parentItem(), canvas) << "the scaled canvas inside the stage is world space";
+
+  const board::KelmoAutoPlacementRect* placement = board::KelmoAutoPlacementRect::Instance.Get();
+  ASSERT_TRUE(placement);
+  EXPECT_FALSE(placement->Activated()) << "until the placement item is on the board";
+  ASSERT_GT(placement->CenterPointList().size(), 20u);
+  QQuickItem* layer = Hub().SpawnRect();
+  ASSERT_TRUE(layer);
+  for (const QVector3D& slot : placement->CenterPointList()) {
+    EXPECT_LE(std::abs(slot.x()), layer->width() / 2) << slot.x() << ", " << slot.y();
+    EXPECT_LE(std::abs(slot.y()), layer->height() / 2) << slot.x() << ", " << slot.y();
+  }
 }
 
 TEST_F(BoardJourney, TheFirstTapBringsOneItemWithAPuffAndItsPopup) {
@@ -98,7 +121,9 @@ TEST_F(BoardJourney, DraggingOneItemOntoAnotherMakesLevelTwoThatEarnsNineEveryTh
   EXPECT_TRUE(ShowsExactly("2/3"));
   EXPECT_TRUE(driver.IsShown("newKelmoPopup"));
   EXPECT_TRUE(driver.IsTextVisible(BookName(2)));
-  CloseItemPopup();
+  driver.Key(Qt::Key_Escape);
+  driver.Advance(0.2);
+  EXPECT_FALSE(driver.IsShown("newKelmoPopup")) << "the back key closes it";
 
   // Level 2 earns 2 a second and level 1 one: 3 a second, credited every 3 s; each item's rice rises
   // over its head as it earns.
@@ -266,7 +291,9 @@ TEST_F(BoardJourney, ATapOfSixHundredOnAnEmptyBoardSpawnsFiveHundredTwelveQuietl
   EXPECT_TRUE(ShowsExactly("88/600"));
   EXPECT_EQ(CountShown("Poof"), 32) << "one puff in 16";
   EXPECT_TRUE(Hub().FastAutoMergerOnlyMode()) << "such taps go through the merge machines from now on";
-  CloseItemPopup();
+  driver.Tap(QStringLiteral("newKelmoPopupConfirm"));
+  driver.Advance(0.2);
+  EXPECT_FALSE(driver.IsShown("newKelmoPopup"));
 
   int balloons = 0;
   int riceTexts = 0;

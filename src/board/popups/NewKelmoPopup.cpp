@@ -86,7 +86,8 @@ void NewKelmoPopup::UpdateTexts() {
   const bool talks = record && record->talk && static_cast<size_t>(talkIndex) < record->talk->size();
   talkText =
       talks ? Text(core::LocalizedTextUtil::Localized((*record->talk)[static_cast<size_t>(talkIndex)])) : QString();
-  gatherRiceText = Text(core::LocalizedTextUtil::Localized(kPerSecondText, {BaseRicePerSec(level)}));
+  gatherRiceText = Text(
+      core::LocalizedTextUtil::Localized(kPerSecondText, {core::LocalizedTextUtil::Postfixed(BaseRicePerSec(level))}));
   emit kelmoChanged();
   maxAgeText.clear();
   UpdateMaxAge();

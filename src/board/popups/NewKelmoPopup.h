@@ -32,6 +32,8 @@ class NewKelmoPopup : public engine::Component, public INewKelmoPopup {
   Q_PROPERTY(QString talkText READ TalkText NOTIFY kelmoChanged)
   Q_PROPERTY(QString gatherRiceText READ GatherRiceText NOTIFY kelmoChanged)
   Q_PROPERTY(QString maxAgeText READ MaxAgeText NOTIFY maxAgeTextChanged)
+  // The earnings and age: for items of a level, not for legends or costumes.
+  Q_PROPERTY(bool statsVisible READ StatsVisible NOTIFY kelmoChanged)
 
  public:
   using engine::Component::Component;
@@ -49,6 +51,7 @@ class NewKelmoPopup : public engine::Component, public INewKelmoPopup {
   bool First() const { return first; }
   int CurrentCostumeDataId() const { return currentCostumeDataId; }
   bool CostumeApplied() const { return currentCostumeDataId > 0; }
+  bool StatsVisible() const { return !CostumeApplied() && level > 0; }
   // The record shown: the level's row, or the costume's; none before the first opening.
   const core::KelmoData* CurrentKelmoData() const { return currentKelmoData; }
   QUrl KelmoSprite() const { return kelmoSprite; }

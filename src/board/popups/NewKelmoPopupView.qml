@@ -106,16 +106,16 @@ PopupCanvas {
         objectName: "newKelmoPopupTalk"
         visible: popup.talkText !== ""
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(card.inner, talk.implicitWidth + 32)
-        height: talk.implicitHeight + 18
-        radius: height / 2 > 22 ? 22 : height / 2
+        width: Math.min(card.inner, talk.contentWidth + 36)
+        height: talk.height + 18
+        radius: Math.min(height / 2, 22)
         color: Theme.white
         border.color: Theme.outline
         border.width: 2
         KText {
           id: talk
           anchors.centerIn: parent
-          width: Math.min(card.inner - 32, implicitWidth)
+          width: card.inner - 36
           text: popup.talkText
           font.pixelSize: Theme.textSmall + 1
           horizontalAlignment: Text.AlignHCenter
@@ -137,18 +137,24 @@ PopupCanvas {
         elide: Text.ElideRight
       }
 
-      Row {
+      // Side by side when both fit, else one above the other: the earnings of high levels are long.
+      Grid {
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 12
+        visible: popup.statsVisible
+        columns: riceChip.implicitWidth + ageChip.implicitWidth + spacing <= card.inner ? 2 : 1
+        spacing: 10
+        horizontalItemAlignment: Grid.AlignHCenter
         StatChip {
+          id: riceChip
           objectName: "newKelmoPopupRice"
           icon: Atlas.spriteUrl("Sprites/Icons/rice_small")
-          text: popup.gatherRiceText
+          amount: popup.gatherRiceText
         }
         StatChip {
+          id: ageChip
           objectName: "newKelmoPopupAge"
           icon: Atlas.spriteUrl("Sprites/Icons/shop_gatherRefillUsec")
-          text: popup.maxAgeText
+          amount: popup.maxAgeText
         }
       }
 
@@ -228,11 +234,13 @@ PopupCanvas {
     }
   }
 
-  // A small figure under the item: an icon and its amount on a cream pill.
+  // A small figure under the item: an icon and its amount on a cream pill; a long amount shrinks.
   component StatChip: Rectangle {
-    property alias icon: chipIcon.source
-    property alias text: chipText.text
-    width: Math.min(card.inner / 2 - 6, chipText.implicitWidth + 64)
+    id: chip
+    property url icon
+    property string amount
+    implicitWidth: chipText.implicitWidth + 64
+    width: Math.min(card.inner, implicitWidth)
     height: 44
     radius: 22
     color: Theme.paper
@@ -245,15 +253,18 @@ PopupCanvas {
       width: 34
       height: 34
       sourceSize: Qt.size(68, 68)
+      source: chip.icon
     }
     KText {
       id: chipText
       anchors { left: chipIcon.right; leftMargin: 6; right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
       height: parent.height - 8
+      text: chip.amount
       font.pixelSize: Theme.textSmall + 2
       font.bold: true
       verticalAlignment: Text.AlignVCenter
-      fontSizeMode: Text.Fit
+      fontSizeMode: Text.HorizontalFit
+      wrapMode: Text.NoWrap
       maximumLineCount: 1
       elide: Text.ElideRight
     }

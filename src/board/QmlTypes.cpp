@@ -60,7 +60,10 @@ void RegisterQmlTypes() {
   qmlRegisterType<GatherRicePooler>("Kelmo", 1, 0, "GatherRicePooler");
   qmlRegisterType<ParticleKelmoLevel1>("Kelmo", 1, 0, "ParticleKelmoLevel1");
   qmlRegisterType(QUrl("qrc:/kelmo/board/effects/BoardEffects.qml"), "Kelmo", 1, 0, "BoardEffects");
-  // popups and the reminder
+  // guides, popups and the reminder
+  qmlRegisterType(QUrl("qrc:/kelmo/board/guides/KelmoMergeGuide.qml"), "Kelmo", 1, 0, "KelmoMergeGuide");
+  qmlRegisterType(QUrl("qrc:/kelmo/board/guides/MaxSpawnCountGuideArrow.qml"), "Kelmo", 1, 0,
+                  "MaxSpawnCountGuideArrow");
   qmlRegisterType<NewKelmoPopup>("Kelmo", 1, 0, "NewKelmoPopup");
   qmlRegisterType(QUrl("qrc:/kelmo/board/popups/NewKelmoPopupView.qml"), "Kelmo", 1, 0, "NewKelmoPopupView");
   qmlRegisterType<PlatformLocalNotification>("Kelmo", 1, 0, "PlatformLocalNotification");

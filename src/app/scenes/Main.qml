@@ -209,48 +209,11 @@ Item {
       }
 
       // Shown 3 s after the board-full toast: drag one Kelmo onto another of its kind.
-      Item {
-        id: mergeGuide
-        objectName: "Kelmo Merge Guide"
+      KelmoMergeGuide {
         z: 40
+        anchors.fill: parent
         visible: hub.kelmoMergeGuideEnabled
-        anchors.centerIn: parent
-        width: 300
-        height: 120
-        property real progress: 0
-        Repeater {
-          model: [0, 1]
-          delegate: Image {
-            x: modelData === 0 ? 0 : mergeGuide.width - width
-            anchors.verticalCenter: parent.verticalCenter
-            width: 84
-            height: 84
-            opacity: 0.75
-            source: "qrc:/kelmo/art/ui/guide_ring.svg"
-            sourceSize: Qt.size(168, 168)
-          }
-        }
-        Image {
-          id: guideHand
-          x: 14 + (mergeGuide.width - 84) * mergeGuide.progress
-          y: mergeGuide.height / 2 - 6
-          width: 64
-          height: 64
-          source: "qrc:/kelmo/art/ui/guide_hand.svg"
-          sourceSize: Qt.size(128, 128)
-          transformOrigin: Item.Top
-        }
-        SequentialAnimation {
-          running: mergeGuide.visible
-          loops: Animation.Infinite
-          PropertyAction { target: mergeGuide; property: "progress"; value: 0 }
-          NumberAnimation { target: guideHand; property: "opacity"; from: 0; to: 1; duration: 200 }
-          NumberAnimation { target: guideHand; property: "scale"; from: 1; to: 0.85; duration: 160 }
-          NumberAnimation { target: mergeGuide; property: "progress"; from: 0; to: 1; duration: 900; easing.type: Easing.InOutQuad }
-          NumberAnimation { target: guideHand; property: "scale"; from: 0.85; to: 1; duration: 160 }
-          NumberAnimation { target: guideHand; property: "opacity"; from: 1; to: 0; duration: 240 }
-          PauseAnimation { duration: 400 }
-        }
+        pairOf: function () { return hub.MergeGuidePair() }
       }
 
       // The slots of the automatic placement: the items' width, from under the capacity badge down to
@@ -300,25 +263,10 @@ Item {
       }
 
       // A full first board with nothing to merge needs more room: the arrow points at the capacity.
-      Image {
-        id: capacityArrow
-        objectName: "Max Spawn Count Guide Arrow"
+      MaxSpawnCountGuideArrow {
         z: 50
+        anchors { horizontalCenter: capacityBadge.horizontalCenter; top: capacityBadge.bottom; topMargin: 4 }
         visible: hub.maxSpawnCountGuideArrowEnabled
-        anchors.horizontalCenter: capacityBadge.horizontalCenter
-        y: capacityBadge.y + capacityBadge.height + 4 + bounce
-        width: 44
-        height: 44
-        rotation: 180
-        source: "qrc:/kelmo/art/ui/guide_arrow.svg"
-        sourceSize: Qt.size(88, 88)
-        property real bounce: 0
-        SequentialAnimation on bounce {
-          running: capacityArrow.visible
-          loops: Animation.Infinite
-          NumberAnimation { from: 0; to: 10; duration: 450; easing.type: Easing.InOutSine }
-          NumberAnimation { from: 10; to: 0; duration: 450; easing.type: Easing.InOutSine }
-        }
       }
     }
 

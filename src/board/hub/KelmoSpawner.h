@@ -162,6 +162,8 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   void UpdateSpawnCountText();
   // Raises the highest level reached and refreshes the buttons it unlocks.
   void SetLastKelmoLevel(int level);
+  // Two items the player could merge now, for the merge guide to point at; empty without a pair.
+  Q_INVOKABLE QList<QQuickItem*> MergeGuidePair() const;
   // Getters of the options that the interface only sets.
   bool FastAutoMergerOnlyMode() const { return lines.fastAutoMergerOnlyMode; }
   bool HideSpawnEffect() const { return items.hideSpawnEffect; }

@@ -62,10 +62,11 @@ TEST_F(MergeCandidateTest, TheLowestLevelWithItemsThatMayMergeWins) {
   EXPECT_EQ(FoundLevel(2, false, true), 0);
 }
 
-TEST_F(MergeCandidateTest, TheTopLevelNeverMergesAndAFoundGroupMeetsInItsMiddle) {
+TEST_F(MergeCandidateTest, TheTopLevelNeverMergesAndAFoundGroupMeetsInItsMiddleWhereTheGuidePoints) {
   Spawn(121, {-100, 0, 0}, KelmoSpawnType::Load);
   Spawn(121, {100, 0, 0}, KelmoSpawnType::Load);
   EXPECT_EQ(FoundLevel(2, true, true), 0);
+  EXPECT_TRUE(Hub().MergeGuidePair().isEmpty()) << "the merge guide has no pair to point at";
 
   Kelmo* a = Spawn(5, {-120, 40, 0});
   Kelmo* b = Spawn(5, {80, -20, 0});
@@ -79,6 +80,7 @@ TEST_F(MergeCandidateTest, TheTopLevelNeverMergesAndAFoundGroupMeetsInItsMiddle)
   const QVector3D middle = (a->GetLocalPosition() + b->GetLocalPosition()) / 2;
   EXPECT_NEAR(candidate.LocalPositionMiddle.x(), middle.x(), 0.01);
   EXPECT_NEAR(candidate.LocalPositionMiddle.y(), middle.y(), 0.01);
+  EXPECT_EQ(Hub().MergeGuidePair(), (QList<QQuickItem*>{a->Rt(), b->Rt()})) << "the guide points at the same pair";
 }
 
 }  // namespace

@@ -57,6 +57,21 @@ void WebHost::Route(httplib::Server& server) {
     res.set_content("Kelmo time", "text/plain");
   });
 
+  // Answers any method with what it received, for checking what the game sends: the status comes from
+  // the "status" parameter (200 without one), the body holds the method, the content type and the body.
+  const auto echo = [](const httplib::Request& req, httplib::Response& res) {
+    res.status = req.has_param("status") ? std::stoi(req.get_param_value("status")) : 200;
+    res.set_content(req.method + "\n" + req.get_header_value("Content-Type") + "\n" + req.body, "text/plain");
+  };
+  server.Get("/echo", echo);
+  server.Post("/echo", echo);
+  server.Put("/echo", echo);
+  server.Patch("/echo", echo);
+  server.Delete("/echo", echo);
+  // Any path below /status/<code>/ answers with that status and nothing else.
+  server.Get(R"(/status/(\d+)(/.*)?)",
+             [](const httplib::Request& req, httplib::Response& res) { res.status = std::stoi(req.matches[1]); });
+
   server.Get(R"(/files/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
     res.set_header("Date", clock_.HttpDate());
     const std::filesystem::path relative = std::filesystem::path(req.matches[1].str()).lexically_normal();

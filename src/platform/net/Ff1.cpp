@@ -114,8 +114,8 @@ std::vector<uint32_t> Ff1::Run(std::span<const uint32_t> symbols, std::span<cons
   const size_t n = symbols.size();
   const size_t t = tweak.size();
   if (t > maxTweakLength_) throw std::invalid_argument("The FF1 tweak is longer than allowed");
-  // The domain must hold at least a hundred values.
-  if (n < 2 || Power(radix_, n) < 100) throw std::invalid_argument("Too few symbols for FF1 at this radix");
+  // The domain must hold at least a million values, as the current edition of the standard asks.
+  if (n < 2 || Power(radix_, n) < 1'000'000) throw std::invalid_argument("Too few symbols for FF1 at this radix");
   for (uint32_t s : symbols)
     if (s >= radix_) throw std::invalid_argument("An FF1 symbol is not below the radix");
 

@@ -14,7 +14,7 @@ class Ff1 {
   Ff1(std::vector<uint8_t> key, uint32_t radix, size_t maxTweakLength);
 
   // Symbols below the radix; at least two of them. Raises std::invalid_argument for a symbol out of
-  // range, a string too short for the radix or a tweak longer than the maximum.
+  // range, a string with fewer than a million values at this radix or a tweak longer than the maximum.
   std::vector<uint32_t> Encrypt(std::span<const uint32_t> symbols, std::span<const uint8_t> tweak) const;
   std::vector<uint32_t> Decrypt(std::span<const uint32_t> symbols, std::span<const uint8_t> tweak) const;
 

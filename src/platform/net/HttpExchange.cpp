@@ -44,8 +44,14 @@ void HttpExchange::ReleaseReply() {
   QNetworkReply* reply = reply_;
   reply_ = nullptr;
   QObject::disconnect(reply, nullptr, guard_.get(), nullptr);
-  if (reply->isRunning()) reply->abort();
-  reply->deleteLater();
+  // Often called from inside one of the reply's own signals, where it must not be aborted yet.
+  QMetaObject::invokeMethod(
+      reply,
+      [reply] {
+        if (reply->isRunning()) reply->abort();
+        reply->deleteLater();
+      },
+      Qt::QueuedConnection);
 }
 
 void HttpExchange::Start() {

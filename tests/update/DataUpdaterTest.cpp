@@ -13,6 +13,7 @@
 #include "update/DataUpdater.h"
 #include "update/TableCache.h"
 
+using kelmo::test::ExpectLog;
 using update::DataUpdater;
 using update::TableCache;
 
@@ -59,7 +60,7 @@ class DataUpdaterTest : public NetFixture {
  protected:
   void SetUp() override {
     NetFixture::SetUp();
-    core::Data::AssignSharedDataSetConditional();
+    LoadTexts();
     ASSERT_TRUE(files.isValid());
     Serve("a newer table");
     ASSERT_TRUE(services.Start({"--files", files.path()})) << services.Problem().toStdString();
@@ -85,8 +86,9 @@ class DataUpdaterTest : public NetFixture {
   // Opens the updater as its button does and waits for the dialog it ends in.
   QString Run() {
     const int before = dialog.opened;
+    const qsizetype shownBefore = progress.texts.size();
     updater.OpenDataUpdater();
-    EXPECT_TRUE(progress.open);
+    EXPECT_GT(progress.texts.size(), shownBefore);
     EXPECT_TRUE(StepRealTime([&] { return dialog.opened > before; }, 10));
     EXPECT_FALSE(progress.open);
     return dialog.message;

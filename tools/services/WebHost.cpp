@@ -35,6 +35,8 @@ WebHost::~WebHost() {
 }
 
 void WebHost::Route(httplib::Server& server) {
+  // Stopping waits for idle kept-alive connections; keep that wait short.
+  server.set_keep_alive_timeout(1);
   server.Get(R"(/time/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
     const Behaviour b = BehaviourOf(behaviours_, std::stoi(req.matches[1]));
     if (b.kind == Behaviour::Kind::Silent) {

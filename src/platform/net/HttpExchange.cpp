@@ -44,12 +44,18 @@ void HttpExchange::ReleaseReply() {
   QNetworkReply* reply = reply_;
   reply_ = nullptr;
   QObject::disconnect(reply, nullptr, guard_.get(), nullptr);
-  // Often called from inside one of the reply's own signals, where it must not be aborted yet.
+  if (reply->isFinished()) {
+    reply->deleteLater();
+    return;
+  }
+  QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+  // Often called from inside one of the reply's own signals, where it must not be aborted yet; and a
+  // reply that has met an error, or carries an error status, is left to finish by itself.
   QMetaObject::invokeMethod(
       reply,
       [reply] {
-        if (reply->isRunning()) reply->abort();
-        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->isRunning() && reply->error() == QNetworkReply::NoError && status < 400) reply->abort();
       },
       Qt::QueuedConnection);
 }

@@ -13,9 +13,14 @@ void NetFixture::SetUp() {
   table.logger = &logger;
   table.text = &text;
   platform::PlatformInterface::Instance = &table;
+  core::FontManager::Instance = &fontManager;
 }
 
 void NetFixture::TearDown() {
+  // Replies that ended early wind down before the test's stand-in goes away.
+  StepRealTime([] { return false; }, 0.2);
+  data.reset();
+  core::FontManager::Instance = nullptr;
   platform::PlatformInterface::Instance = nullptr;
   StorageFixture::TearDown();
 }
@@ -41,4 +46,11 @@ bool NetFixture::StepFast(const std::function<bool()>& done, double maxLoopSec, 
     loop.Step(dtSec);
   }
   return true;
+}
+
+void NetFixture::LoadTexts() {
+  data = std::make_unique<core::Data>();
+  core::Data::Instance = data.get();
+  data->Register();
+  loop.Step(0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
@@ -8,6 +9,8 @@
 #include "../PlatformFakes.h"
 #include "LocalServices.h"
 #include "core/storage/StorageFixture.h"
+#include "core/tables/Data.h"
+#include "core/text/FontManager.h"
 #include "engine/Loop.h"
 #include "engine/Time.h"
 #include "platform/backend/PlatformInterface.h"
@@ -44,4 +47,9 @@ class NetFixture : public StorageFixture {
   platform::PlatformInterface table;
   FakeLogger logger;
   StringTableText text;
+  // Loads the game tables as a scene's data component does, so that texts resolve in Korean.
+  void LoadTexts();
+
+  core::FontManager fontManager;
+  std::unique_ptr<core::Data> data;
 };

@@ -80,7 +80,7 @@ class NetworkTimeTest : public NetFixture {
 TEST_F(NetworkTimeTest, SilentSourcesAreSkippedAndTheSlowOneThatAnswersStaysFirst) {
   ExpectLog("No NTP reply");
   ExpectLog("unavailable or time query failed");
-  core::Data::AssignSharedDataSetConditional();
+  LoadTexts();
   ASSERT_TRUE(StartServices({"0=silent", "1=silent", "2=slow:400"})) << services.Problem().toStdString();
   NetworkTime& c = CreateClock();
   Waiter popup(c, "dailyRewardPopup");
@@ -90,7 +90,7 @@ TEST_F(NetworkTimeTest, SilentSourcesAreSkippedAndTheSlowOneThatAnswersStaysFirs
   EXPECT_EQ(c.State(), State::NoError);
   ASSERT_EQ(popup.texts.size(), 3);
   EXPECT_TRUE(popup.texts[0].contains("(서버 7개 중 1개 확인)")) << popup.texts[0].toStdString();
-  EXPECT_TRUE(popup.texts[2].contains("(서버 7개 중 3개 확인)")) << popup.texts[2].toStdString();
+  EXPECT_EQ(popup.texts[2], "오늘 날짜 확인 중...\n(서버 7개 중 3개 확인)\n\n잠시만 기다려 주십시오.");
   EXPECT_EQ(popup.states, (std::vector{State::Querying, State::Querying, State::Querying, State::NoError}));
   EXPECT_EQ(core::KelmoPlayerPrefs::GetInt(kIndexKey, -1), 2);
   EXPECT_EQ(c.RequestSequence(), 3);

@@ -94,9 +94,9 @@ engine::Routine DataUpdater::UpdateKelmoDataCoro() {
     if (auto* dialog = Dialog()) {
       dialog->OpenYesNoPopup(
           Text("\\게임 데이터에 문제가 있습니다. 다시 받으시겠습니까?"),
-          [this] {
+          [self = QPointer<DataUpdater>(this)] {
             if (auto* d = Dialog()) d->Close();
-            OpenDataUpdater();
+            if (self) self->OpenDataUpdater();
           },
           [] {
             if (auto* d = Dialog()) d->Close();

@@ -75,7 +75,10 @@ int main(int argc, char** argv) {
   }
   if (port < 0 || port > 65535) return Fail("--port must be 0 to 65535");
 
-  // Signals are taken by sigwait below; every thread started after this inherits the mask.
+  // Signals are taken by sigwait below; every thread started after this inherits the mask. A stop signal
+  // that the starting shell chose to ignore would be dropped unseen, so both get their default back.
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGINT, SIG_DFL);
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
   sigaddset(&stopSignals, SIGTERM);

@@ -64,6 +64,7 @@ GameSession::GameSession(Options options) : options_(std::move(options)) {
   paths.preferenceFile = config.preferencesFile;
   core::KelmoApplication::SetPaths(paths);
   if (config.randomSeed) core::GlobalRandom::Seed(*config.randomSeed);
+  platform::PlatformSettings::Use(config.platform);
   for (const QString& problem : config.problems)
     engine::Log::Error(problem);
 

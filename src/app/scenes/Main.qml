@@ -25,6 +25,9 @@ Item {
     poofLightningPooler: boardEffects.poofLightningPooler
     gatherRicePooler: boardEffects.gatherRicePooler
     stainSpawner: stainArea.spawner
+    socialScoreReporter: scoreReporter
+    platformAdMobAdsInit: adsInit
+    platformAdMobAds: ads
   }
   Data { id: data }
   FontManager { id: fontManager }
@@ -85,6 +88,15 @@ Item {
     platformDesktop: PlatformDesktop {}
     platformInterface: platformInterface
   }
+  PlatformLogin { objectName: "platformLogin" }
+  PlatformAfterLogin { id: afterLogin; objectName: "platformAfterLogin" }
+  PlatformLocalNotification { id: localNotification; objectName: "platformLocalNotification" }
+  PlatformCallbackHandler { objectName: "platformCallbackHandler" }
+  PlatformReport { id: platformReport; objectName: "platformReport" }
+  PlatformScreenshot { id: platformScreenshot; objectName: "platformScreenshot" }
+  SocialScoreReporter { id: scoreReporter }
+  PlatformAdMobAdsInit { id: adsInit; platformAdMobAds: ads }
+  PlatformAdMobAds { id: ads }
   KelmoInputSystem { id: inputSystem }
   Vibration { id: vibration }
 
@@ -273,10 +285,13 @@ Item {
     }
   }
 
-  // Dialogs, progress messages and toasts stand over everything.
+  // Dialogs, progress messages and toasts stand over everything; over them, the stand-ins of the
+  // phone's own screens: the games service's sheets and notices, then a video ad.
   Stage {
     anchors.fill: parent
     PopupLayer { id: popups }
+    LocalServicesSheet { z: 1500 }
+    LocalAdOverlay { z: 2000 }
   }
   AtlasInterceptor {}
 }

@@ -19,7 +19,17 @@ bool KelmoInputSystem::IsLeftCtrlPressed() {
   return Input::GetKey(Qt::Key_Control);
 }
 
+namespace {
+bool backKeyTaken = false;
+}  // namespace
+
 bool KelmoInputSystem::WasEscapePressedThisFrame() {
+  return !backKeyTaken && WasBackKeyPressedThisFrame();
+}
+void KelmoInputSystem::SetBackKeyTaken(bool taken) {
+  backKeyTaken = taken;
+}
+bool KelmoInputSystem::WasBackKeyPressedThisFrame() {
   return Input::GetKeyDown(Qt::Key_Escape) || Input::GetKeyDown(Qt::Key_Back);
 }
 bool KelmoInputSystem::WasF2PressedThisFrame() {

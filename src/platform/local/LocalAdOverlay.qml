@@ -44,7 +44,7 @@ Item {
       x: (index * 67 + 23) % (overlay.width - width)
       y: overlay.height - drift
       color: index % 2 === 0 ? Theme.rice : Theme.creamDeep
-      opacity: 0.45
+      opacity: 0.3
       border.color: Theme.white
       border.width: 2
     }
@@ -94,20 +94,21 @@ Item {
       }
     }
     Rectangle {
-      // Its shadow shrinks as it jumps.
+      // Its shadow on the plate shrinks as it jumps.
       readonly property real lift: Math.abs(Math.sin(overlay.t * 3.2))
       anchors.horizontalCenter: parent.horizontalCenter
-      y: parent.height - 58
-      width: 150 - lift * 50; height: 22
+      y: parent.height - 56
+      width: 170 - lift * 70; height: 16
       radius: height / 2
       color: Theme.shade
+      opacity: 0.45 - lift * 0.25
     }
     Image {
       id: mochi
       readonly property real lift: Math.abs(Math.sin(overlay.t * 3.2))
-      width: 210; height: 210
+      width: 290; height: 290
       x: (parent.width - width) / 2
-      y: parent.height - height - 40 - lift * 70
+      y: parent.height - height - 14 - lift * 80
       source: Atlas.spriteUrl("Sprites/kelm/kelm_00_034")
       sourceSize: Qt.size(420, 420)
       fillMode: Image.PreserveAspectFit
@@ -141,18 +142,37 @@ Item {
     width: overlay.width - 60
     y: stage.y + stage.height + 8
     spacing: 10
-    LocalizedText {
-      objectName: "adHeadline"
+    Item {
       width: parent.width
-      strRef: "쫀득쫀득 찰떡 공방"
-      horizontalAlignment: Text.AlignHCenter
-      color: Theme.white
-      style: Text.Outline
-      styleColor: Theme.outline
-      font.pixelSize: Theme.title + 6
-      font.bold: true
-      maximumLineCount: 2
-      elide: Text.ElideRight
+      height: headline.implicitHeight
+      // A chunky headline: the same words in cocoa, a little lower, under the white ones.
+      LocalizedText {
+        y: 4
+        width: parent.width
+        strRef: "쫀득쫀득 찰떡 공방"
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.outline
+        style: Text.Outline
+        styleColor: Theme.outline
+        font.pixelSize: Theme.title + 8
+        font.bold: true
+        maximumLineCount: 2
+        elide: Text.ElideRight
+      }
+      LocalizedText {
+        id: headline
+        objectName: "adHeadline"
+        width: parent.width
+        strRef: "쫀득쫀득 찰떡 공방"
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.white
+        style: Text.Outline
+        styleColor: Theme.outline
+        font.pixelSize: Theme.title + 8
+        font.bold: true
+        maximumLineCount: 2
+        elide: Text.ElideRight
+      }
     }
     LocalizedText {
       width: parent.width

@@ -45,10 +45,18 @@ Item {
           spacing: 10
           anchors.horizontalCenter: parent.horizontalCenter
           Rectangle {
-            width: 26; height: 26; radius: 13
+            width: 28; height: 28; radius: 14
             anchors.verticalCenter: parent.verticalCenter
             color: Theme.gem
             border.color: Theme.outline; border.width: 2
+            Text {
+              anchors.centerIn: parent
+              text: "★"
+              color: Theme.white
+              font.family: Theme.fontFamily
+              font.pixelSize: Theme.textSmall
+              font.bold: true
+            }
           }
           LocalizedText {
             anchors.verticalCenter: parent.verticalCenter
@@ -82,14 +90,23 @@ Item {
           visible: servicesScreen.sheetRows.length > 0
           height: Math.min(460, servicesScreen.sheetRows.length * 94)
           model: servicesScreen.sheetRows
+          // A picker's row tells its description below the name; a leaderboard's shows its score.
           delegate: ListRow {
             required property var modelData
             required property int index
             objectName: "servicesSheetRow" + index
             width: rows.view.width
             title: modelData.title
-            subtitle: modelData.detail
+            subtitle: servicesScreen.sheetPicks ? modelData.detail : ""
             onClicked: servicesScreen.PickRow(index)
+            KText {
+              visible: !servicesScreen.sheetPicks
+              text: modelData.detail
+              color: Theme.honeyDeep
+              font.pixelSize: Theme.textLarge
+              font.bold: true
+              wrapMode: Text.NoWrap
+            }
           }
         }
         KButton {

@@ -124,6 +124,10 @@ TEST_F(LoginTest, ABackEndThatRaisesStillUnlocksTheScreen) {
   PlatformLogin& login = StartLogin();
   EXPECT_TRUE(login.AtLeastTriedOnce());
   EXPECT_TRUE(group.interactable);
+
+  kelmo::test::ExpectLog(
+      "PlatformAfterLogin.ShowLeaderboard: PlatformSwitch.CheckLoadSavePrecondition is not implemented.");
+  PlatformAfterLogin().ShowLeaderboard();
 }
 
 TEST_F(LoginTest, TheLeaderboardSignsInFirstWhenThePlayerAgrees) {

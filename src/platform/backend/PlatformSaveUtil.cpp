@@ -95,6 +95,10 @@ void PlatformSaveUtil::ApplyLoadedBlob(const QByteArray& data) {
 }
 
 void PlatformSaveUtil::StartLoginAndDoSomething(Action something) {
+  if (!Platform::Instance()) {
+    engine::Log::Error(QStringLiteral("Login failed - reason: the scene has no platform back-end"));
+    return;
+  }
   OpenProgress("platform_logging_in");
   Platform::StartAuthAsync([something = std::move(something)](bool success, const QString& reason) {
     CloseProgress();

@@ -78,12 +78,25 @@ void PlatformLogin::OnApplicationPause(bool paused) {
   }
 }
 
+namespace {
+// A button's step: a back-end that raises (the console's) is logged, and the game goes on.
+template <class Step>
+void Guarded(const char* button, const Step& step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    engine::Log::Error(
+        QStringLiteral("PlatformAfterLogin.%1: %2").arg(QLatin1String(button), QString::fromUtf8(e.what())));
+  }
+}
+}  // namespace
+
 void PlatformAfterLogin::ShowLeaderboard() {
-  Show(Screen::Leaderboard);
+  Guarded("ShowLeaderboard", [] { Show(Screen::Leaderboard); });
 }
 
 void PlatformAfterLogin::ShowAchievements() {
-  Show(Screen::Achievements);
+  Guarded("ShowAchievements", [] { Show(Screen::Achievements); });
 }
 
 void PlatformAfterLogin::Show(Screen screen) {

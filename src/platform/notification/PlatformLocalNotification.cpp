@@ -50,14 +50,24 @@ void PlatformLocalNotification::RemoveAllRepeatingNotifications() {
 }
 
 void PlatformTestLocalNotification::ScheduleNotification(int id, int afterMs, const QString& largeIcon) {
-  if (IPlatformBase* backend = Platform::Instance()) {
+  IPlatformBase* backend = Platform::Instance();
+  if (!backend) return;
+  try {
     backend->RegisterSingleNotification(QStringLiteral("Test"),
                                         QStringLiteral("ID: %1, %2 ms after").arg(id).arg(afterMs), afterMs, largeIcon);
+  } catch (const std::exception& e) {
+    engine::Log::Error(QStringLiteral("PlatformTestLocalNotification: ") + QString::fromUtf8(e.what()));
   }
 }
 
 void PlatformTestLocalNotification::ClearNotification() {
-  if (IPlatformBase* backend = Platform::Instance()) backend->ClearAllNotifications();
+  IPlatformBase* backend = Platform::Instance();
+  if (!backend) return;
+  try {
+    backend->ClearAllNotifications();
+  } catch (const std::exception& e) {
+    engine::Log::Error(QStringLiteral("PlatformTestLocalNotification: ") + QString::fromUtf8(e.what()));
+  }
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QQmlEngine>
 
+#include "app/registry/LeaderboardBridge.h"
 #include "app/registry/SingletonManager.h"
 #include "board/QmlTypes.h"
 #include "core/storage/KelmoApplication.h"
@@ -65,6 +66,7 @@ GameSession::GameSession(Options options) : options_(std::move(options)) {
   core::KelmoApplication::SetPaths(paths);
   if (config.randomSeed) core::GlobalRandom::Seed(*config.randomSeed);
   platform::PlatformSettings::Use(config.platform);
+  if (!board::KelmoLeaderboard::Instance) board::KelmoLeaderboard::Instance = std::make_shared<LeaderboardBridge>();
   for (const QString& problem : config.problems)
     engine::Log::Error(problem);
 

@@ -17,7 +17,7 @@
 #include "platform/login/PlatformLogin.h"
 #include "platform/notch/BottomNotchOffsetGroup.h"
 #include "platform/notch/TopNotchOffsetGroup.h"
-#include "platform/notification/PlatformLocalNotification.h"
+#include "platform/notification/PlatformTestLocalNotification.h"
 #include "platform/support/PlatformLog.h"
 #include "platform/support/PlatformReport.h"
 #include "platform/support/PlatformScreenshot.h"
@@ -37,7 +37,6 @@ void RegisterQmlTypes() {
   qmlRegisterType<PlatformSaveUtil>(kModule, 1, 0, "PlatformSaveUtil");
   qmlRegisterType<PlatformLogin>(kModule, 1, 0, "PlatformLogin");
   qmlRegisterType<PlatformAfterLogin>(kModule, 1, 0, "PlatformAfterLogin");
-  qmlRegisterType<PlatformLocalNotification>(kModule, 1, 0, "PlatformLocalNotification");
   qmlRegisterType<PlatformTestLocalNotification>(kModule, 1, 0, "PlatformTestLocalNotification");
   qmlRegisterType<PlatformReport>(kModule, 1, 0, "PlatformReport");
   qmlRegisterType<PlatformScreenshot>(kModule, 1, 0, "PlatformScreenshot");

@@ -209,12 +209,8 @@ class FakeBoard : public platform::IPlatformBoard {
  public:
   bool present = true;
   bool cheat = false;
-  int64_t lastDailyRewardRedeemedIndex = 0;
-  int lastKelmoLevel = 1;
   bool IsPresent() const override { return present; }
   bool CheatMode() const override { return cheat; }
-  int64_t LastDailyRewardRedeemedIndex() const override { return lastDailyRewardRedeemedIndex; }
-  int LastKelmoLevel() const override { return lastKelmoLevel; }
 };
 
 // Notes each begin and end in `events`, shared with other fakes so a test sees their order.

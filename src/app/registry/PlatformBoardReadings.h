@@ -10,10 +10,6 @@ class PlatformBoardReadings final : public platform::IPlatformBoard {
  public:
   bool IsPresent() const override { return board::KelmoSpawner::Instance.Get() != nullptr; }
   bool CheatMode() const override { return IsPresent() && board::KelmoSpawner::Instance->CheatMode(); }
-  int64_t LastDailyRewardRedeemedIndex() const override {
-    return IsPresent() ? board::KelmoSpawner::Instance->LastDailyRewardRedeemedIndex().ToLong() : 0;
-  }
-  int LastKelmoLevel() const override { return IsPresent() ? board::KelmoSpawner::Instance->LastKelmoLevel() : 1; }
 };
 
 }  // namespace app

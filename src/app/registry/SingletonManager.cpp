@@ -4,10 +4,10 @@
 
 #include "app/registry/AdBackgroundState.h"
 #include "app/registry/PlatformBoardReadings.h"
+#include "board/notification/KelmoNotification.h"
 #include "online/playlog/KelmoLogEntryPlatformCodes.h"
 #include "online/playlog/KelmoLogManager.h"
 #include "platform/backend/PlatformLogger.h"
-#include "platform/notification/KelmoNotification.h"
 #include "platform/services/GameTextHelper.h"
 #include "platform/services/PlatformConfig.h"
 #include "platform/services/PlatformTexts.h"
@@ -53,9 +53,11 @@ void SingletonManager::Awake() {
     shell::ShortMessage::Instance = simpleShortMessage.data();
   }
   core::FontManager::Instance = fontManager.data();
+  board::KelmoCamera::Instance = kelmoCamera.data();
   platform::SocialScoreReporter::Instance = socialScoreReporter;
   platform::KelmoInputSystem::Instance = kelmoInputSystem;
   shell::BackButtonHandler::Instance = backButtonHandler.data();
+  board::KelmoAutoPlacementRect::Instance = kelmoAutoPlacementRect.data();
   save::SaveLoadManager::Instance = saveLoadManager;
   platform::PlatformInterface::Instance = platformInterface;
   if (platformInterface) FillPlatformInterface(*platformInterface);
@@ -81,8 +83,8 @@ void SingletonManager::FillPlatformInterface(platform::PlatformInterface& table)
   table.logManager = online::KelmoLogManager::Instance.data();
   table.logEntryType = std::make_shared<online::KelmoLogEntryPlatformCodes>();
   table.textHelper = std::make_shared<platform::GameTextHelper>();
+  table.notification = std::make_shared<board::KelmoNotification>();
   table.logger = std::make_shared<platform::PlatformLogger>();
-  table.notification = std::make_shared<platform::KelmoNotification>();
   table.board = std::make_shared<PlatformBoardReadings>();
   // Until the game-side platform adapter and the background-time compensator land, these stand in
   // for them: the platform's texts and settings, and a background state without time replay.

@@ -47,7 +47,7 @@ class PlatformInterface : public engine::Component {
   ServiceRef<IPlatformBackgroundTimeCompensator> backgroundTimeCompensator;
   ServiceRef<IPlatformConfig> config;
   ServiceRef<IPlatformLogger> logger;
-  // Beyond the fourteen: what the score reporter and the daily notification read of the board.
+  // Beyond the fourteen: what the score reporter reads of the board.
   ServiceRef<IPlatformBoard> board;
 
   // Shorthands over Instance for platform code.

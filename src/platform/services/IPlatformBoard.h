@@ -1,11 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 namespace platform {
 
-// The few facts of the running board that the platform layer reads: whether scores may be reported,
-// and what the daily notification names.
+// What the platform layer reads of the running board: whether scores may be reported.
 class IPlatformBoard {
  public:
   virtual ~IPlatformBoard() = default;
@@ -14,9 +11,6 @@ class IPlatformBoard {
   // answer nothing meaningful without one.
   virtual bool IsPresent() const = 0;
   virtual bool CheatMode() const = 0;
-  virtual int64_t LastDailyRewardRedeemedIndex() const = 0;
-  // The highest item level reached.
-  virtual int LastKelmoLevel() const = 0;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
+#include "board/notification/KelmoNotification.h"
 #include "core/storage/RuntimePlatform.h"
 #include "core/tables/Data.h"
 #include "core/text/FontManager.h"
@@ -16,7 +17,6 @@
 #include "platform/local/LocalGamesServices.h"
 #include "platform/local/LocalServicesScreen.h"
 #include "platform/login/PlatformLogin.h"
-#include "platform/notification/KelmoNotification.h"
 #include "platform/services/IPlatformAds.h"
 #include "shell/sound/Sound.h"
 #include "support/JourneyTest.h"
@@ -187,7 +187,7 @@ TEST_F(ScreenshotJourney, DISABLED_Screenshots) {
     driver.Tap("servicesSheetClose");
 
     // The daily notification as it would fire.
-    const auto daily = platform::GetPlatformNotificationRequest();
+    const auto daily = board::KelmoNotification().GetNotificationRequest();
     ASSERT_TRUE(daily);
     platform::LocalServicesScreen::Current()->ShowBanner(daily->title, daily->body,
                                                          QStringLiteral("Sprites/kelm/") + daily->largeIcon);

@@ -4,21 +4,6 @@
 
 namespace platform {
 
-// The daily local notification of the board: scheduled when the game goes to the background,
-// cancelled when it comes back (the board calls both). Only the phones schedule; a failure of the
-// bridge to the system is logged and the game goes on.
-class PlatformLocalNotification : public engine::Component {
-  Q_OBJECT
-
- public:
-  using engine::Component::Component;
-
-  // Replaces whatever is scheduled by the daily notification of the service table's builder; with
-  // nothing to announce, nothing is scheduled (and nothing cancelled).
-  Q_INVOKABLE void RegisterAllRepeatingNotifications();
-  Q_INVOKABLE void RemoveAllRepeatingNotifications();
-};
-
 // Developer buttons that schedule single test notifications.
 class PlatformTestLocalNotification : public engine::Component {
   Q_OBJECT

@@ -51,6 +51,9 @@ void SingletonManager::Awake() {
   platform::KelmoInputSystem::Instance = kelmoInputSystem;
   shell::BackButtonHandler::Instance = backButtonHandler.data();
   save::SaveLoadManager::Instance = saveLoadManager;
+  online::ISaveIncidentFlow::Instance = saveLoadManager.data();
+  save::AutoSaver::Instance = autoSaver;
+  online::ErrorReporter::Instance = errorReporter;
   platform::PlatformInterface::Instance = platformInterface;
   if (platformInterface) FillPlatformInterface(*platformInterface);
   if (data) connect(data, &core::Data::loadFailed, this, &SingletonManager::ShowDataLoadFailure);
@@ -74,6 +77,7 @@ void SingletonManager::FillPlatformInterface(platform::PlatformInterface& table)
   table.logEntryType = std::make_shared<online::KelmoLogEntryPlatformCodes>();
   table.textHelper = std::make_shared<platform::GameTextHelper>();
   table.logger = std::make_shared<platform::PlatformLogger>();
+  table.saveLoadManager = saveLoadManager.data();
   // Components go in as themselves so that the table sees them vanish with their scene.
   if (confirmPopup) {
     table.confirmPopup = confirmPopup.data();

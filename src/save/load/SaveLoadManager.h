@@ -87,6 +87,13 @@ class SaveLoadManager : public engine::Component,
   // From a restore of the save files until the next load, every save is refused.
   static void RefuseSavesUntilBoardRebuilt();
   static bool SavesRefused() { return savesRefused; }
+  // Forgets what this process remembers of the ring (the bytes last written, the record last loaded,
+  // a refusal), as a fresh start of the game has it; for tests that play several starts in one process.
+  static void ForgetProcessMemory() {
+    lastSaveDataArray.reset();
+    lastLoadedRecord.reset();
+    savesRefused = false;
+  }
 
   // --- loading ---
   // Reads the ring into the hub, newest file first; see the class comment.

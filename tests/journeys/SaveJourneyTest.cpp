@@ -286,9 +286,39 @@ TEST_F(SaveJourney, ARingThatCannotBeReadStopsTheGameBehindDialogsThatNeverLetGo
     EXPECT_FALSE(driver->IsShown("Canvas"));
   }
   EXPECT_EQ(DialogMessage(), critical) << "two rounds of No, Enter code, Cancel";
+  EXPECT_EQ(Hub().PlayTimeSec().ToInt(), 0) << "the board's clock never started";
 
   Quit();
   EXPECT_EQ(SaveFileContents(), before) << "quitting writes nothing";
+}
+
+// Support's command word, typed as a recovery code, deletes the unreadable ring: the game starts
+// again from the splash as a new game, and the board that could not load writes nothing on its way.
+TEST_F(SaveJourney, TheDeleteAllCodeStartsANewGameFromTheSplash) {
+  for (const char* expected :
+       {"load failed", "All save files cannot be loaded", "Load: ", "Save() called before first Load()"}) {
+    kelmo::test::ExpectLog(expected);
+  }
+  for (int slot = 0; slot < 9; ++slot)
+    WriteSaveFile(save::SaveLoadManager::GetSaveLoadFileNameOnly(slot), "unreadable");
+  Start();
+  driver->WaitFor("dialog", 120);
+  driver->Advance(0.5);
+  driver->Tap("dialogButton2");  // No
+  driver->Advance(0.5);
+  driver->Tap("dialogButton2");  // Enter code
+  driver->Advance(0.5);
+  driver->Tap("dialogInputField");
+  driver->Type("vunoprask");
+  driver->Tap("dialogButton1");
+  driver->WaitUntil([&] { return SaveFiles().isEmpty(); }, "the save files to go");
+  EXPECT_EQ(SlotOnDisk(), 0);
+  driver->WaitFor("splashProgressBar", 600);
+  driver->WaitFor("mainScene");
+  driver->WaitFor("dialogButton1", 300);
+  driver->Advance(0.5);
+  EXPECT_TRUE(driver->IsTextVisible("Welcome!!!")) << "a new game";
+  EXPECT_TRUE(SaveFiles().isEmpty());
 }
 
 TEST_F(SaveJourney, ASaveFromANewerGameOverGoodOlderOnesAsksForAnUpdate) {

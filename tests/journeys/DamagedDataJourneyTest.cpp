@@ -52,6 +52,8 @@ class DamagedDataJourney : public ::testing::TestWithParam<DamagedTables::Damage
 
 TEST_P(DamagedDataJourney, SaysWhatIsWrongInsteadOfCrashing) {
   kelmo::test::ExpectLog("Kelmo-MsgPack.bytes");
+  // Without its tables the board never loads the save, so quitting must not write one.
+  kelmo::test::ExpectLog("Save() called before first Load()");
   DamagedTables damaged(GetParam());
   driver::Driver driver(driver::Driver::Options{});
   driver.Start();

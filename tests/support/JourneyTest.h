@@ -26,9 +26,9 @@ class JourneyTest : public ::testing::Test {
   // Plays on until the board scene is shown.
   void ReachBoard() { driver.WaitFor(QStringLiteral("mainScene")); }
 
-  // A first start greets the player with two welcome dialogs; answers them.
+  // A first start greets the player with three welcome dialogs; answers them.
   void DismissWelcome() {
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
       driver.WaitFor(QStringLiteral("dialogButton1"), 120);
       driver.Advance(0.4);
       driver.Tap(QStringLiteral("dialogButton1"));

@@ -59,6 +59,9 @@ void SingletonManager::Awake() {
   shell::BackButtonHandler::Instance = backButtonHandler.data();
   board::KelmoAutoPlacementRect::Instance = kelmoAutoPlacementRect.data();
   save::SaveLoadManager::Instance = saveLoadManager;
+  online::ISaveIncidentFlow::Instance = saveLoadManager.data();
+  save::AutoSaver::Instance = autoSaver;
+  online::ErrorReporter::Instance = errorReporter;
   platform::PlatformInterface::Instance = platformInterface;
   if (platformInterface) FillPlatformInterface(*platformInterface);
   platform::PlatformAdMobAdsInit::Instance = platformAdMobAdsInit;
@@ -91,6 +94,7 @@ void SingletonManager::FillPlatformInterface(platform::PlatformInterface& table)
   table.text = std::make_shared<platform::PlatformTexts>();
   table.config = std::make_shared<platform::PlatformConfig>();
   table.backgroundTimeCompensator = std::make_shared<AdBackgroundState>();
+  table.saveLoadManager = saveLoadManager.data();
   // Components go in as themselves so that the table sees them vanish with their scene.
   if (confirmPopup) {
     table.confirmPopup = confirmPopup.data();

@@ -15,12 +15,14 @@
 #include "core/text/FontManager.h"
 #include "engine/Component.h"
 #include "platform/ads/PlatformAdMobAds.h"
+#include "online/support/ErrorReporter.h"
 #include "platform/backend/PlatformInterface.h"
 #include "platform/device/Vibration.h"
 #include "platform/input/KelmoInputSystem.h"
 #include "platform/leaderboard/SocialScoreReporter.h"
 #include "platform/notch/BottomNotchOffsetGroup.h"
 #include "platform/notch/TopNotchOffsetGroup.h"
+#include "save/autosave/AutoSaver.h"
 #include "save/load/SaveLoadManager.h"
 #include "shell/dialog/ConfirmPopup.h"
 #include "shell/message/ProgressMessage.h"
@@ -43,6 +45,8 @@ class SingletonManager : public engine::Component {
   Q_PROPERTY(board::KelmoSpawnerBase* contestKelmoSpawner MEMBER contestKelmoSpawner)
   Q_PROPERTY(board::KelmoSpawnerBase* mahjongKelmoSpawner MEMBER mahjongKelmoSpawner)
   Q_PROPERTY(save::SaveLoadManager* saveLoadManager MEMBER saveLoadManager)
+  Q_PROPERTY(save::AutoSaver* autoSaver MEMBER autoSaver)
+  Q_PROPERTY(online::ErrorReporter* errorReporter MEMBER errorReporter)
   Q_PROPERTY(board::PoofPooler* poofPooler MEMBER poofPooler)
   Q_PROPERTY(board::PoofLightningPooler* poofLightningPooler MEMBER poofLightningPooler)
   Q_PROPERTY(board::GatherRicePooler* gatherRicePooler MEMBER gatherRicePooler)
@@ -78,6 +82,8 @@ class SingletonManager : public engine::Component {
   QPointer<board::KelmoSpawnerBase> contestKelmoSpawner;
   QPointer<board::KelmoSpawnerBase> mahjongKelmoSpawner;
   QPointer<save::SaveLoadManager> saveLoadManager;
+  QPointer<save::AutoSaver> autoSaver;
+  QPointer<online::ErrorReporter> errorReporter;
   QPointer<board::PoofPooler> poofPooler;
   QPointer<board::PoofLightningPooler> poofLightningPooler;
   QPointer<board::GatherRicePooler> gatherRicePooler;

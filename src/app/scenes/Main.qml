@@ -12,6 +12,8 @@ Item {
     data: data
     kelmoSpawner: hub
     saveLoadManager: saveLoadManager
+    autoSaver: autoSaver
+    errorReporter: errorReporter
     sound: sound
     fontManager: fontManager
     kelmoCamera: kelmoCamera
@@ -60,10 +62,13 @@ Item {
     normalBgms: ["bgmNormal.wav", "bgmSummer.wav", "bgmWhacACat.wav", "bgmLucky.wav", "bgmFever.wav", "bgmLab.wav"]
   }
   SaveLoadManager { id: saveLoadManager }
+  AutoSaver { id: autoSaver; saveLoadManager: saveLoadManager }
+  ErrorReporter { id: errorReporter }
   KelmoSpawner {
     id: hub
     objectName: "kelmoSpawner"
     saveLoadManager: saveLoadManager
+    criticalErrorHiddenCanvasList: [stage]
     spawnRect: boardItems
     kelmoPooler: boardItems.pooler
     animatedIncrementParent: flyingIcons

@@ -31,6 +31,8 @@ void KelmoSpawner::Start() {
   if (!core::Data::DataSet) return;
   if (ISaveLoadManager* manager = saveLoadManager.Get()) {
     manager->Load(*this);
+    // No save could be read: the game stays stopped behind the save system's dialog.
+    if (!LoadedAtLeastOnce()) return;
   } else {
     engine::Log::Info(QStringLiteral("KelmoSpawner: the scene has no save manager; the board keeps its own values"));
   }

@@ -57,9 +57,11 @@ void KelmoFileDesktop::WriteAllText(const QString& path, const QString& contents
 void KelmoFileDesktop::WriteAllBytesAtomically(const QString& path, const QByteArray& bytes) {
   // The temporary file lies in the target's own folder, so the final rename never crosses file systems;
   // the save file syncs its data before the rename, and the folder is synced after it.
+  // Unbuffered, so that a short write (a full disk) shows in write()'s count: a buffered save file
+  // loses that failure in its final flush and commits the cut-off file as if it were whole.
   QSaveFile file(path);
   file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) Fail("write", path, file.errorString());
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) Fail("write", path, file.errorString());
   if (file.write(bytes) != bytes.size()) {
     const QString reason = file.errorString();
     file.cancelWriting();

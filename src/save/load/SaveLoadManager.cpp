@@ -1,5 +1,6 @@
 #include "save/load/SaveLoadManager.h"
 
+#include <iterator>
 #include <memory>
 
 #include "board/achievements/AchievementRecord5.h"
@@ -13,6 +14,7 @@
 #include "core/util/ActionQueueContext.h"
 #include "core/util/KelmoRandom.h"
 #include "online/playlog/KelmoLogManager.h"
+#include "platform/backend/NotImplementedError.h"
 #include "shell/dialog/ConfirmPopup.h"
 
 namespace save {
@@ -30,19 +32,14 @@ constexpr const char* kWelcomeMessages[] = {
     "\\또한, 켈모나라는 어떠한 정보도 서버에 전송하지 않습니다.\\n\\n모든 진행 상황은 기기에만 저장되므로, 게임을 "
     "삭제하지 않도록 꼭 유의 해 주세요!!!\\n\\n참고로, 설정 메뉴의 '클라우드 저장' 기능을 통해 진행 상황을 백업할 수 "
     "있습니다.",
+    "\\그럼, 이제 오른쪽 아래 버튼을 누르는 것으로 켈모 세계로의 역사상 유래 없는 장대한 여정을 시작하도록 "
+    "하겠습니다......",
 };
 
 }  // namespace
 
-void SaveLoadManager::Load(board::IKelmoSpawner& spawner) {
-  ProcessNewUser(spawner);
-}
-
-bool SaveLoadManager::Save(board::IKelmoSpawner&) {
-  return false;
-}
-
 void SaveLoadManager::ProcessNewUser(board::IKelmoSpawner& spawner) {
+  lastLoadedRecord.reset();
   ResetData(spawner);
   ChangeLanguageBySystemLanguage();
   ShowFirstInstallWelcomePopup(spawner);
@@ -124,24 +121,51 @@ void SaveLoadManager::ChangeLanguageBySystemLanguage() {
 
 void SaveLoadManager::ShowFirstInstallWelcomePopup(board::IKelmoSpawner& spawner) {
   const QString title = QString::fromStdString(core::LocalizedTextUtil::Localized(kWelcomeTitle));
-  for (const char* message : kWelcomeMessages) {
-    spawner.AddActionAtStart([title, message](const std::shared_ptr<core::ActionQueueContext>& queue) {
+  const int last = static_cast<int>(std::size(kWelcomeMessages)) - 1;
+  for (int step = 0; step <= last; ++step) {
+    const char* message = kWelcomeMessages[step];
+    const bool isLast = step == last;
+    spawner.AddActionAtStart([title, message, isLast](const std::shared_ptr<core::ActionQueueContext>& queue) {
       platform::IPlatformConfirmPopup* dialog = shell::ConfirmPopup::Instance.Get();
       if (!dialog) {
         queue->ExecuteNext();
         return;
       }
-      // The dialog's button keeps the queue alive until the player answers.
+      // The dialog's button keeps the queue alive until the player answers. The next message opens
+      // in the same dialog; only the last button closes it.
       std::shared_ptr<core::ActionQueueContext> next = queue;
       dialog->Open(
           QString::fromStdString(core::LocalizedTextUtil::Localized(message)),
-          [next] {
-            if (platform::IPlatformConfirmPopup* open = shell::ConfirmPopup::Instance.Get()) open->Close();
+          [next, isLast] {
+            if (isLast) CloseConfirmPopupAndCheckNoticeSilently();
             next->ExecuteNext();
           },
           title, platform::Header::Normal);
     });
   }
+}
+
+void SaveLoadManager::CloseConfirmPopupAndCheckNoticeSilently() {
+  if (platform::IPlatformConfirmPopup* dialog = shell::ConfirmPopup::Instance.Get()) dialog->Close();
+  // The notices arrive with the online services; until then there is nothing to check.
+}
+
+// --- the cloud save's questions: the cloud summary is read by the cloud adapter ---
+
+QString SaveLoadManager::GetLoadOverwriteConfirmMessage(const QByteArray&) {
+  platform::ThrowNotAvailableYet("SaveLoadManager", "GetLoadOverwriteConfirmMessage");
+}
+
+QString SaveLoadManager::GetSaveOverwriteConfirmMessage(const QByteArray&) {
+  platform::ThrowNotAvailableYet("SaveLoadManager", "GetSaveOverwriteConfirmMessage");
+}
+
+bool SaveLoadManager::IsLoadRollback(const QByteArray&) {
+  platform::ThrowNotAvailableYet("SaveLoadManager", "IsLoadRollback");
+}
+
+bool SaveLoadManager::IsSaveRollback(const QByteArray&) {
+  platform::ThrowNotAvailableYet("SaveLoadManager", "IsSaveRollback");
 }
 
 }  // namespace save

@@ -14,6 +14,7 @@
 #include "board/item/Kelmo.h"
 #include "board/pool/KelmoOrderedSet.h"
 #include "board/pool/KelmoPoolIndex.h"
+#include "core/tables/DataSet.h"
 #include "core/text/DisplaySettings.h"
 #include "save/apply/DeviceClock.h"
 #include "save/gather/CarriedFeatures.h"
@@ -152,6 +153,23 @@ int64_t NetworkUtcTicks(board::IKelmoSpawner& spawner) {
   return (clock ? clock->EstimatedNetworkTime() : core::DateTime::MinValue()).ticks;
 }
 
+// What a bar without machines or loot boxes saves: empty lists, and the upgrades' starting values
+// where the bar would read them from its first machine or box.
+void GatherBarWithoutMachines(KelmoSaveData2& data) {
+  const auto starting = [](const char* upgradeId) { return core::DataSet::GetShopProductIdInitialValue(upgradeId); };
+  data.autoMergerCooltimeRemainMsecList = std::vector<core::QelLong>{};
+  data.autoMergerStackCountList = std::vector<core::QelInt>{};
+  data.autoMergerActivatedList = std::vector<bool>{};
+  data.autoMergerCooltimeTotalMsec = starting("autoMergerCooltimeTotalMsec");
+  data.autoMergerGatherCount = static_cast<int32_t>(starting("autoMergerGatherCount"));
+  data.lootBoxCooltimeRemainMsecList = std::vector<core::QelLong>{};
+  data.lootBoxCooltimeTotalMsec = starting("lootBoxCooltimeTotalMsec");
+  data.lootBoxRewardGem = starting("lootBoxRewardAmount");
+  data.lootBox2CooltimeRemainMsecList = std::vector<core::QelLong>{};
+  data.lootBox2CooltimeTotalMsec = starting("lootBox2CooltimeTotalMsec");
+  data.lootBox2RewardGem = starting("lootBox2RewardAmount");
+}
+
 template <class T>
 std::shared_ptr<T> CopyOrNew(const std::shared_ptr<T>& record, bool leaderboard) {
   return record ? std::make_shared<T>(*record) : std::make_shared<T>(leaderboard);
@@ -172,6 +190,9 @@ KelmoSaveData2 GatherKelmoSaveData2(board::IKelmoSpawner& spawner, const KelmoSa
   data.maxSpawnCount = spawner.MaxSpawnCount();
   data.coreList = BuildKelmoCoreList(spawner);
   data.customSpawnAtOnceDict = spawner.CustomSpawnAtOnceDict();
+  // The bar's machines and boxes are not on the board yet; a save with no record loaded (a new
+  // player's) writes an empty bar, and one after a load the bar that record held, further below.
+  if (!HoldsFeature(SavedFeature::SpecialFeaturesBar)) GatherBarWithoutMachines(data);
 
   // The records are copied, so that the save keeps the counters as they are now.
   data.achievementGathered5 = CopyOrNew(spawner.AchievementGathered(), /*leaderboard=*/true);

@@ -112,8 +112,8 @@ void ApplyCostumes(const KelmoSaveData2& data, board::IKelmoSpawner& spawner) {
   spawner.SetPurchasedCostumeList(OrEmpty(data.purchasedCostumeList));
   spawner.SetEnabledCostumeList(OrEmpty(data.enabledCostumeList));
   board::QelIntList levels;
-  if (data.enabledCostumeList) {
-    const auto& costumes = *core::Data::DataSet->CostumeData;
+  if (data.enabledCostumeList && !data.enabledCostumeList->empty()) {
+    const auto& costumes = *core::Data::DataSet->CostumeData;  // the check found every id in it
     for (core::QelInt id : *data.enabledCostumeList)
       levels.push_back(costumes[id.ToInt() - 1].level);
   }
@@ -377,7 +377,8 @@ void ReportAfterLoad(const KelmoSaveData2& data, board::IKelmoSpawner& spawner) 
       }
     }
   }
-  spawner.UpdateCompletedMutantResearchLeaderboard();
+  // Guarded too: a checked record loads whole, whatever the leaderboards do.
+  Guarded([&] { spawner.UpdateCompletedMutantResearchLeaderboard(); });
 }
 
 }  // namespace

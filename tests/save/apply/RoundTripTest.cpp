@@ -1,13 +1,16 @@
 // A game saved from one board and loaded on a fresh one comes back whole: what the board holds from the
 // save, and what it cannot hold yet, carried on to the next save.
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "ApplyFixture.h"
+#include "board/features/IKelmoLeaderboard.h"
 #include "board/item/Kelmo.h"
 #include "core/text/DisplaySettings.h"
 #include "core/util/DateTime.h"
@@ -257,6 +260,69 @@ TEST_F(RoundTrip, PendingAmountsAreCreditedAtLoad) {
   EXPECT_EQ(hub->FreeGem(), core::UInt128(12));
   EXPECT_EQ(hub->PendingRice(), core::UInt128(0));
   EXPECT_EQ(hub->PendingFreeGem(), core::UInt128(0));
+}
+
+// Keeps the last score of each board; every report fails while `down` is set.
+class Leaderboards : public board::IKelmoLeaderboard {
+ public:
+  std::map<std::string, int64_t> scores;
+  bool down = false;
+
+  void UpdateLeaderboard_SpawnCount(int64_t v) override { Report("SpawnCount", v); }
+  void UpdateLeaderboard_MergeCount(int64_t v) override { Report("MergeCount", v); }
+  void UpdateLeaderboard_MaxLevel(int64_t v) override { Report("MaxLevel", v); }
+  void UpdateLeaderboard_WhacACatMinigameHighscore(int64_t v) override { Report("WhacACatHighscore", v); }
+  void UpdateLeaderboard_WhacACatMinigamePlayCount(int64_t v) override { Report("WhacACatPlayCount", v); }
+  void UpdateLeaderboard_OrderFulfillCount(int64_t v) override { Report("OrderFulfillCount", v); }
+  void UpdateLeaderboard_StainCleanFinishCount(int64_t v) override { Report("StainCleanFinishCount", v); }
+  void UpdateLeaderboard_RiceRateInMillions(int64_t v) override { Report("RiceRateInMillions", v); }
+  void UpdateLeaderboard_RiceRateInTrillions(int64_t v) override { Report("RiceRateInTrillions", v); }
+  void UpdateLeaderboard_DailyRewardProgression(int64_t v) override { Report("DailyRewardProgression", v); }
+  void UpdateLeaderboard_MaxKelmoAge(int64_t v) override { Report("MaxKelmoAge", v); }
+  void UpdateLeaderboard_MahjongMaxStageId(int64_t v) override { Report("MahjongMaxStageId", v); }
+  void UpdateLeaderboard_MahjongTotalClearTime1(int64_t v) override { Report("MahjongTotalClearTime1", v); }
+  void UpdateLeaderboard_MahjongTotalClearTime2(int64_t v) override { Report("MahjongTotalClearTime2", v); }
+  void UpdateLeaderboard_MahjongTotalClearTime3(int64_t v) override { Report("MahjongTotalClearTime3", v); }
+  void UpdateLeaderboard_MahjongTotalClearTime4(int64_t v) override { Report("MahjongTotalClearTime4", v); }
+  void UpdateLeaderboard_MahjongTotalClearTime5(int64_t v) override { Report("MahjongTotalClearTime5", v); }
+  void UpdateLeaderboard_MahjongTotalClearTime6(int64_t v) override { Report("MahjongTotalClearTime6", v); }
+  void UpdateLeaderboard_CompletedMutantResearch(int64_t v) override { Report("CompletedMutantResearch", v); }
+
+ private:
+  void Report(const std::string& board, int64_t value) {
+    if (down) throw std::runtime_error("the games service is unreachable");
+    scores[board] = value;
+  }
+};
+
+TEST_F(RoundTrip, ALoadReportsItsBestsAndAFailingLeaderboardFailsNothing) {
+  StartNewPlayer();
+  KelmoSaveData2 saved = GatherKelmoSaveData2(*hub, nullptr);
+  saved.achievementGathered5->SetMaxKelmoLevel(core::UInt128(0, 1));  // past 2^63 - 1
+  saved.achievementGathered5->SetWhacACatMinigameHighscore(core::UInt128(310));
+  saved.kelmoMaxAge = std::map<core::QelInt, core::QelInt>{{core::QelInt(4), core::QelInt(90)}};
+  saved.mahjongLastClearedStageId = 41;
+  saved.mahjongClearTimeList = std::vector<core::QelFloat>(41, core::QelFloat(2.0f));
+  saved.kelmoMutantBitfieldList = std::vector<int32_t>{0b101};
+
+  auto boards = std::make_shared<Leaderboards>();
+  board::KelmoLeaderboard::Instance = boards;
+  LoadFreshScene();
+  ApplyKelmoSaveData2(saved, *hub);
+  EXPECT_EQ(boards->scores, (std::map<std::string, int64_t>{{"MaxLevel", std::numeric_limits<int64_t>::max()},
+                                                            {"WhacACatHighscore", 310},
+                                                            {"MaxKelmoAge", 90},
+                                                            {"MahjongMaxStageId", 41},
+                                                            {"MahjongTotalClearTime1", 80},
+                                                            {"CompletedMutantResearch", 2},
+                                                            {"DailyRewardProgression", 0}}));
+
+  boards->down = true;
+  kelmo::test::ExpectLog("the games service is unreachable");
+  LoadFreshScene();
+  ApplyKelmoSaveData2(saved, *hub);
+  EXPECT_TRUE(hub->LoadedAtLeastOnce());
+  board::KelmoLeaderboard::Instance.reset();
 }
 
 TEST_F(RoundTrip, ANewPlayersSaveHoldsAnEmptyBarAndNoneOfTheFeaturesTheBoardCannotHold) {

@@ -1,6 +1,7 @@
 #include "save/apply/SaveLoadRules.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "board/pool/KelmoPoolIndex.h"
@@ -83,6 +84,12 @@ core::UInt128 GemSum(core::UInt128 freeGem, core::UInt128 paidGem, bool& wrapped
   wrapped = paidGem > core::UInt128::MaxValue() - freeGem;
   // Subtraction wraps; adding the complement keeps the sum's low 128 bits.
   return wrapped ? paidGem - (core::UInt128::MaxValue() - freeGem) - core::UInt128(1) : freeGem + paidGem;
+}
+
+core::QelInt PlatedTicketPattern(core::UInt128 amount) {
+  const core::UInt128 most(static_cast<uint64_t>(std::numeric_limits<uint32_t>::max()));
+  const auto count = static_cast<uint32_t>((amount > most ? most : amount).s0);
+  return core::QelInt(static_cast<int32_t>(count));
 }
 
 core::UInt128 PlatedTicketAmount(core::QelInt stored) {

@@ -60,7 +60,9 @@ board::KelmoCoreData LoadedLine(const board::KelmoCoreData& stored, int coreInde
 // Free plus paid gems; a sum past 2^128 - 1 wraps, and `wrapped` tells so.
 core::UInt128 GemSum(core::UInt128 freeGem, core::UInt128 paidGem, bool& wrapped);
 
-// A plated ticket count, stored as the 32-bit pattern of a masked int, read back unsigned.
+// A plated ticket count is stored as the 32-bit pattern of a masked int: at most 2^32 - 1 tickets,
+// read back unsigned.
+core::QelInt PlatedTicketPattern(core::UInt128 amount);
 core::UInt128 PlatedTicketAmount(core::QelInt stored);
 
 // The automatic merge machines as the bar rebuilds them: one entry per machine in every list.

@@ -2,7 +2,6 @@
 #include "save/gather/SaveGather.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <memory>
 
@@ -17,6 +16,7 @@
 #include "core/tables/DataSet.h"
 #include "core/text/DisplaySettings.h"
 #include "save/apply/DeviceClock.h"
+#include "save/apply/SaveLoadRules.h"
 #include "save/gather/CarriedFeatures.h"
 #include "save/gather/KelmoCoreList.h"
 #include "shell/config/ConfigPopup.h"
@@ -28,14 +28,6 @@ namespace save {
 namespace {
 
 using board::IPlatedReward;
-
-// A plated ticket count kept as the 32-bit pattern of a masked int: 0 .. 2^32 - 1, the upper half
-// read back unsigned.
-core::QelInt TicketPattern(core::UInt128 amount) {
-  const core::UInt128 most(static_cast<uint64_t>(std::numeric_limits<uint32_t>::max()));
-  const auto count = static_cast<uint32_t>((amount > most ? most : amount).s0);
-  return core::QelInt(static_cast<int32_t>(count));
-}
 
 void GatherItems(board::IKelmoSpawner& spawner, KelmoSaveData2& data) {
   const board::KelmoOrderedSet& items = spawner.GetKelmoList();
@@ -66,13 +58,13 @@ void GatherPlatedRewards(board::IKelmoSpawner& spawner, KelmoSaveData2& data) {
         levels.emplace_back(reward->Level());
         break;
       case IPlatedReward::RewardType::FreeLuckyDrawTicket:
-        tickets.push_back(TicketPattern(reward->Amount()));
+        tickets.push_back(PlatedTicketPattern(reward->Amount()));
         break;
       case IPlatedReward::RewardType::FreeLuckyDrawRefillTicket:
-        refillTickets.push_back(TicketPattern(reward->Amount()));
+        refillTickets.push_back(PlatedTicketPattern(reward->Amount()));
         break;
       case IPlatedReward::RewardType::FreeLuckyDrawDoubleTicket:
-        doubleTickets.push_back(TicketPattern(reward->Amount()));
+        doubleTickets.push_back(PlatedTicketPattern(reward->Amount()));
         break;
     }
   }

@@ -64,6 +64,15 @@ TEST(LoadRules, GemSumsPastTheRangeWrap) {
   EXPECT_TRUE(wrapped);
 }
 
+TEST(LoadRules, PlatedTicketsKeepThirtyTwoBitsAndReadBackUnsigned) {
+  const core::UInt128 most(4'294'967'295ull);
+  for (const auto& [amount, kept] : {std::pair{core::UInt128(7), core::UInt128(7)}, std::pair{most, most},
+                                     std::pair{most + core::UInt128(1), most}, std::pair{core::UInt128(0, 1), most}}) {
+    EXPECT_EQ(PlatedTicketAmount(PlatedTicketPattern(amount)), kept) << amount.ToString();
+  }
+  EXPECT_EQ(PlatedTicketPattern(most).ToInt(), -1) << "the pattern of a masked int";
+}
+
 TEST(LoadRules, TimeAwayCountsWholeMillisecondsForward) {
   constexpr int64_t kMinuteTicks = 60 * core::TimeSpan::kTicksPerSecond;
   const int64_t now = 638'000'000'000'000'000;

@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include <algorithm>
+
 #include <QFontDatabase>
 #include <QQmlEngine>
 
@@ -15,9 +17,13 @@
 #include "engine/Scenes.h"
 #include "online/QmlTypes.h"
 #include "platform/QmlTypes.h"
+#include "platform/net/NetQmlTypes.h"
+#include "platform/time/NetworkTime.h"
 #include "save/QmlTypes.h"
 #include "shell/QmlTypes.h"
 #include "ui/QmlTypes.h"
+#include "update/DataUpdater.h"
+#include "update/QmlTypes.h"
 
 namespace app {
 
@@ -42,6 +48,8 @@ void RegisterEverything() {
   core::RegisterTextQmlTypes();
   core::RegisterDataQmlTypes();
   platform::RegisterQmlTypes();
+  platform::RegisterNetQmlTypes();
+  update::RegisterQmlTypes();
   online::RegisterQmlTypes();
   shell::RegisterQmlTypes();
   board::RegisterQmlTypes();
@@ -64,6 +72,11 @@ GameSession::GameSession(Options options) : options_(std::move(options)) {
   paths.preferenceFile = config.preferencesFile;
   core::KelmoApplication::SetPaths(paths);
   if (config.randomSeed) core::GlobalRandom::Seed(*config.randomSeed);
+  if (config.ntpPort < 1 || config.ntpPort > 65535)
+    engine::Log::Error(QStringLiteral("Setting 'ntpPort' must be a port number from 1 to 65535"));
+  platform::NetworkTime::SetTimeServerList(platform::TimeSource::List(
+      config.ntpHosts, static_cast<quint16>(std::clamp(config.ntpPort, 1, 65535)), config.timeWebAddresses));
+  update::DataUpdater::SetFileHostBase(config.fileHostBase);
   for (const QString& problem : config.problems)
     engine::Log::Error(problem);
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "board/notification/KelmoNotification.h"
 #include "online/playlog/KelmoLogEntryPlatformCodes.h"
 #include "online/playlog/KelmoLogManager.h"
 #include "platform/backend/PlatformLogger.h"
@@ -48,8 +49,10 @@ void SingletonManager::Awake() {
     shell::ShortMessage::Instance = simpleShortMessage.data();
   }
   core::FontManager::Instance = fontManager.data();
+  board::KelmoCamera::Instance = kelmoCamera.data();
   platform::KelmoInputSystem::Instance = kelmoInputSystem;
   shell::BackButtonHandler::Instance = backButtonHandler.data();
+  board::KelmoAutoPlacementRect::Instance = kelmoAutoPlacementRect.data();
   save::SaveLoadManager::Instance = saveLoadManager;
   platform::PlatformInterface::Instance = platformInterface;
   if (platformInterface) FillPlatformInterface(*platformInterface);
@@ -73,6 +76,7 @@ void SingletonManager::FillPlatformInterface(platform::PlatformInterface& table)
   table.logManager = online::KelmoLogManager::Instance.data();
   table.logEntryType = std::make_shared<online::KelmoLogEntryPlatformCodes>();
   table.textHelper = std::make_shared<platform::GameTextHelper>();
+  table.notification = std::make_shared<board::KelmoNotification>();
   table.logger = std::make_shared<platform::PlatformLogger>();
   // Components go in as themselves so that the table sees them vanish with their scene.
   if (confirmPopup) {

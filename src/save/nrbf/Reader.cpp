@@ -24,6 +24,9 @@ using wire::RecordType;
 // allowance covers runs of nulls, which stand for many slots in a few bytes.
 constexpr size_t kBaseBudgetBytes = size_t{16} << 20;
 constexpr size_t kBudgetPerInputByte = 256;
+// Records written inside records are read by recursion, so their nesting stays within this
+// whatever the limits allow.
+constexpr size_t kMaxNesting = 1024;
 // The most dimensions an array may have.
 constexpr int32_t kMaxRank = 32;
 
@@ -484,7 +487,9 @@ class GraphReader {
         break;
     }
     if (!IsObjectRecord(code)) Fail(std::string("a ") + Describe(code) + " record cannot stand as a value");
-    if (depth >= limits.maxDepth) Fail("objects nest deeper than " + std::to_string(limits.maxDepth));
+    if (depth >= std::min(limits.maxDepth, kMaxNesting)) {
+      Fail("objects nest deeper than " + std::to_string(std::min(limits.maxDepth, kMaxNesting)));
+    }
     const uint32_t child = ReadObject(code, slot, depth + 1);
     if (!Fits(declared, nodes[child]))
       Fail(std::string("a ") + Describe(code) + " record does not fit its declared type");

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QQmlEngine>
 
+#include "app/registry/LeaderboardBridge.h"
 #include "app/registry/SingletonManager.h"
 #include "board/QmlTypes.h"
 #include "core/storage/KelmoApplication.h"
@@ -77,6 +78,8 @@ GameSession::GameSession(Options options) : options_(std::move(options)) {
   platform::NetworkTime::SetTimeServerList(platform::TimeSource::List(
       config.ntpHosts, static_cast<quint16>(std::clamp(config.ntpPort, 1, 65535)), config.timeWebAddresses));
   update::DataUpdater::SetFileHostBase(config.fileHostBase);
+  platform::PlatformSettings::Use(config.platform);
+  if (!board::KelmoLeaderboard::Instance) board::KelmoLeaderboard::Instance = std::make_shared<LeaderboardBridge>();
   for (const QString& problem : config.problems)
     engine::Log::Error(problem);
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/services/PlatformSettings.h"
+
 namespace app {
 
 // The game's settings: built-in defaults overlaid by one optional JSON file in the platform's
@@ -33,6 +35,10 @@ struct Configuration {
   QString fileHostBase = "http://127.0.0.1:8123/files";
   QString documentDatabaseBase = "http://127.0.0.1:8125/";
   QString gameServerBase = "http://127.0.0.1:8126/";
+
+  // The platform layer: support address, store pages, ad and leaderboard ids, and how the local
+  // stand-ins for the phone services answer (docs/platform.md lists the keys).
+  platform::PlatformSettings platform;
 
   // Where saves live and where preferences live (kept apart). Empty: the platform's folders.
   QString dataFolder;

@@ -14,9 +14,11 @@
 #include "core/tables/Data.h"
 #include "core/text/FontManager.h"
 #include "engine/Component.h"
+#include "platform/ads/PlatformAdMobAds.h"
 #include "platform/backend/PlatformInterface.h"
 #include "platform/device/Vibration.h"
 #include "platform/input/KelmoInputSystem.h"
+#include "platform/leaderboard/SocialScoreReporter.h"
 #include "platform/notch/BottomNotchOffsetGroup.h"
 #include "platform/notch/TopNotchOffsetGroup.h"
 #include "save/load/SaveLoadManager.h"
@@ -51,6 +53,9 @@ class SingletonManager : public engine::Component {
   Q_PROPERTY(platform::Vibration* vibration MEMBER vibration)
   Q_PROPERTY(platform::PlatformInterface* platformInterface MEMBER platformInterface)
   Q_PROPERTY(platform::KelmoInputSystem* kelmoInputSystem MEMBER kelmoInputSystem)
+  Q_PROPERTY(platform::SocialScoreReporter* socialScoreReporter MEMBER socialScoreReporter)
+  Q_PROPERTY(platform::PlatformAdMobAdsInit* platformAdMobAdsInit MEMBER platformAdMobAdsInit)
+  Q_PROPERTY(platform::PlatformAdMobAds* platformAdMobAds MEMBER platformAdMobAds)
   Q_PROPERTY(QObject* configButtonNewImage MEMBER configButtonNewImage)
   Q_PROPERTY(shell::BackButtonHandler* backButtonHandler MEMBER backButtonHandler)
   Q_PROPERTY(board::KelmoAutoPlacementRect* kelmoAutoPlacementRect MEMBER kelmoAutoPlacementRect)
@@ -83,6 +88,9 @@ class SingletonManager : public engine::Component {
   QPointer<platform::Vibration> vibration;
   QPointer<platform::PlatformInterface> platformInterface;
   QPointer<platform::KelmoInputSystem> kelmoInputSystem;
+  QPointer<platform::SocialScoreReporter> socialScoreReporter;
+  QPointer<platform::PlatformAdMobAdsInit> platformAdMobAdsInit;
+  QPointer<platform::PlatformAdMobAds> platformAdMobAds;
   QPointer<QObject> configButtonNewImage;
   QPointer<shell::BackButtonHandler> backButtonHandler;
   QPointer<board::KelmoAutoPlacementRect> kelmoAutoPlacementRect;

@@ -27,6 +27,9 @@ Item {
     gatherRicePooler: boardEffects.gatherRicePooler
     stainSpawner: stainArea.spawner
     kelmoAutoPlacementRect: autoPlacement
+    socialScoreReporter: scoreReporter
+    platformAdMobAdsInit: adsInit
+    platformAdMobAds: ads
   }
   Data { id: data }
   FontManager { id: fontManager }
@@ -91,6 +94,14 @@ Item {
     platformDesktop: PlatformDesktop {}
     platformInterface: platformInterface
   }
+  PlatformLogin { objectName: "platformLogin" }
+  PlatformAfterLogin { id: afterLogin; objectName: "platformAfterLogin" }
+  PlatformCallbackHandler { objectName: "platformCallbackHandler" }
+  PlatformReport { id: platformReport; objectName: "platformReport" }
+  PlatformScreenshot { id: platformScreenshot; objectName: "platformScreenshot" }
+  SocialScoreReporter { id: scoreReporter }
+  PlatformAdMobAdsInit { id: adsInit; platformAdMobAds: ads }
+  PlatformAdMobAds { id: ads }
   KelmoInputSystem { id: inputSystem }
   Vibration { id: vibration }
 
@@ -327,11 +338,14 @@ Item {
     }
   }
 
-  // The board's popups, then dialogs, progress messages and toasts over everything.
+  // The board's popups, then dialogs, progress messages and toasts over everything; over them, the
+  // stand-ins of the phone's own screens: the games service's sheets and notices, then a video ad.
   Stage {
     anchors.fill: parent
     NewKelmoPopupView { id: newKelmoPopup }
     PopupLayer { id: popups }
+    LocalServicesSheet { z: 1500 }
+    LocalAdOverlay { z: 2000 }
   }
   AtlasInterceptor {}
 }

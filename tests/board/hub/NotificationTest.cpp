@@ -138,11 +138,11 @@ TEST_F(ReminderScene, PhonesScheduleTheReminderOnPauseAndTakeItBackOnResume) {
   hub.SetLastDailyRewardRedeemedIndex(1);
   auto [paused, resumed] = PauseAndResume();
   ASSERT_EQ(paused.size(), 2) << paused.join('\n').toStdString();
-  EXPECT_TRUE(paused[0].startsWith(
-      "PlatformEditor.RegisterAllNotifications(\"\\2일차 이벤트\", \"gems 30\", \"kelm_00_000\", "))
+  EXPECT_TRUE(
+      paused[0].startsWith("RegisterAllNotifications: title=\\2일차 이벤트, body=gems 30, largeIcon=kelm_00_000, "))
       << paused[0].toStdString();
   EXPECT_EQ(paused[1], "RegisterAllRepeatingNotifications");
-  EXPECT_EQ(resumed, (QStringList{"PlatformEditor.ClearAllNotifications()", "RemoveAllRepeatingNotifications"}));
+  EXPECT_EQ(resumed, (QStringList{"ClearAllNotifications", "RemoveAllRepeatingNotifications"}));
 
   // Every day taken: the pause schedules nothing, and the last resume left nothing behind.
   hub.SetLastDailyRewardRedeemedIndex(2);

@@ -8,6 +8,7 @@
 #include "shell/atlas/LanguageDropdownBlocker.h"
 #include "shell/atlas/LanguageDropdownContent.h"
 #include "shell/behaviours/BehaviourTypes.h"
+#include "shell/config/ConfigPopup.h"
 #include "shell/dialog/ConfirmPopup.h"
 #include "shell/message/ModalBannerCancelCanvas.h"
 #include "shell/message/ModalBannerPopup.h"
@@ -21,6 +22,7 @@
 #include "shell/popup/GenericListPopup.h"
 #include "shell/popup/Subcanvas.h"
 #include "shell/scene/Splash.h"
+#include "shell/skin/SkinManager.h"
 #include "shell/sound/MusicSelector.h"
 #include "shell/sound/Sound.h"
 #include "shell/sound/SoundInstance.h"
@@ -64,6 +66,8 @@ void RegisterQmlTypes() {
   qmlRegisterType<Sound>("Kelmo", 1, 0, "Sound");
   qmlRegisterType<MusicSelector>("Kelmo", 1, 0, "MusicSelector");
   qmlRegisterType<SoundLayoutGroup>("Kelmo", 1, 0, "SoundLayoutGroup");
+  qmlRegisterType<ConfigPopup>("Kelmo", 1, 0, "ConfigPopup");
+  qmlRegisterType<SkinManager>("Kelmo", 1, 0, "SkinManager");
   qmlRegisterSingletonType<SoundInstance>("Kelmo", 1, 0, "SoundInstance",
                                           [](QQmlEngine*, QJSEngine*) { return new SoundInstance(); });
   RegisterBehaviourTypes();

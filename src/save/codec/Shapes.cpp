@@ -109,9 +109,19 @@ nrbf::TypeSpec SpecOf(const TypeId& id) {
   return id.game ? nrbf::TypeSpec::Class(id.name, std::string(kGameLibrary)) : nrbf::TypeSpec::System(id.name);
 }
 
+void WrongClass(const TypeId& id, const nrbf::Value& found) {
+  const auto* cls = std::get_if<std::shared_ptr<nrbf::ClassObject>>(&found);
+  if (cls && *cls && (*cls)->name == id.name) {
+    const std::string& library = (*cls)->library;
+    throw SaveFormatError(": expected " + id.name + " of the " + (id.game ? "game" : "system") +
+                          " library, found one of " + (library.empty() ? "the system library" : library));
+  }
+  Mismatch(id.name, found);
+}
+
 const nrbf::ClassObject& ExpectClass(const nrbf::Value& v, const TypeId& id, ReadContext& ctx) {
   const auto* cls = std::get_if<std::shared_ptr<nrbf::ClassObject>>(&v);
-  if (!cls || !*cls || !ctx.Is(**cls, id)) Mismatch(id.name, v);
+  if (!cls || !*cls || !ctx.Is(**cls, id)) WrongClass(id, v);
   return **cls;
 }
 

@@ -126,6 +126,8 @@ class ReadContext {
 // What a document value is, for messages.
 std::string Describe(const nrbf::Value& v);
 [[noreturn]] void Mismatch(std::string_view expected, const nrbf::Value& found);
+// A value that is not a class of that type, told apart from one of the right name in another library.
+[[noreturn]] void WrongClass(const TypeId& id, const nrbf::Value& found);
 // A failure inside a member or an element, with its place in front of the message.
 [[noreturn]] void Rethrow(std::string_view place, const SaveFormatError& inner);
 // Checks a member the target has no field for: any value of an accepted type.
@@ -640,7 +642,7 @@ struct Shape<DictOf<K, V>> {
         AddPairs(*pairs, map);
       }
     } else {
-      Mismatch(Name(), v);
+      WrongClass(Shape<Rec>::Id(), v);
     }
     out = std::move(map);
   }

@@ -25,6 +25,9 @@ template <class... F>
 struct Visitor : F... {
   using F::operator()...;
 };
+// Spelled out for compilers that do not deduce an aggregate's arguments yet.
+template <class... F>
+Visitor(F...) -> Visitor<F...>;
 
 }  // namespace
 

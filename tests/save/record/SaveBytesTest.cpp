@@ -149,5 +149,24 @@ TEST(SaveBytes, RefusedTypesAndBrokenStreamsAreUnreadable) {
     EXPECT_THROW(DeserializeKelmoSaveData2(bytes), SaveFormatError) << bytes.size() << " bytes";
 }
 
+TEST(SaveBytes, DamagedFilesEndInARecordOrAFormatError) {
+  // Bytes all over the golden file changed in turn: the reader may accept a change (a flipped bit of a
+  // masked word is still a number) but never fails in another way. The fuzz target goes further.
+  const std::vector<uint8_t> golden = ReadFile(kGoldenFile);
+  ASSERT_FALSE(golden.empty());
+  const uint8_t changes[] = {0x01, 0x80, 0xFF};
+  size_t tried = 0, refused = 0;
+  for (size_t i = 0; i < golden.size(); i += 5, ++tried) {
+    std::vector<uint8_t> damaged = golden;
+    damaged[i] ^= changes[i % 3];
+    try {
+      DeserializeKelmoSaveData2(damaged);
+    } catch (const SaveFormatError&) {
+      ++refused;
+    }
+  }
+  EXPECT_GT(refused, tried / 4);
+}
+
 }  // namespace
 }  // namespace save::test

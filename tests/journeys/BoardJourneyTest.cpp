@@ -233,6 +233,11 @@ TEST_F(BoardJourney, StainsComeUpToThreeSendItemsAwayAndPayOneOneAndFiveGems) {
     driver.TapAt(ScreenCentre(stain));
     EXPECT_EQ(Hub().Gem(), before) << "wipe " << wipe << ": still flying";
     EXPECT_GT(Hub().PendingFreeGem(), core::UInt128(0));
+    if (wipe == 2) {
+      // Looked at at once: the spawner may put a fresh stain down while the gems fly.
+      driver.Advance(0.05);
+      EXPECT_EQ(board::StainSpawner::Instance->SpawnedStainCount(), 2) << "the wiped stain is gone";
+    }
     driver.Advance(2);
     EXPECT_EQ(Hub().Gem(), core::UInt128(expected[wipe])) << "wipe " << wipe;
     EXPECT_EQ(gemCounter->property("amount").toString(), QString::number(expected[wipe]));
@@ -241,7 +246,6 @@ TEST_F(BoardJourney, StainsComeUpToThreeSendItemsAwayAndPayOneOneAndFiveGems) {
     }
   }
   EXPECT_EQ(Hub().PendingFreeGem(), core::UInt128(0));
-  EXPECT_EQ(board::StainSpawner::Instance->SpawnedStainCount(), 2) << "the wiped stain is gone";
 }
 
 TEST_F(BoardJourney, ASecondLineArrivesFullTapsWithTheFirstAndWhenStoppedRefillsButGivesNothing) {

@@ -138,8 +138,15 @@ class SaveJourney : public ::testing::Test {
     return levels;
   }
   void TapLine(int times) {
-    for (int i = 0; i < times; ++i)
+    for (int i = 0; i < times; ++i) {
       driver->Tap("Gather Button Group (Single Core)");
+      driver->Advance(0.3);
+      // A new level presents itself; the popup goes before the next tap.
+      if (driver->IsShown(QStringLiteral("newKelmoPopup"))) {
+        driver->Tap(QStringLiteral("newKelmoPopupClose"));
+        driver->Advance(0.2);
+      }
+    }
     driver->Advance(0.5);
   }
 
@@ -327,6 +334,8 @@ TEST_F(SaveJourney, ASaveFromANewerGameOverGoodOlderOnesAsksForAnUpdate) {
   kelmo::test::ExpectLog("Load: ");
   kelmo::test::ExpectLog("Save() called before first Load()");
   kelmo::test::ExpectLog("review page");
+  kelmo::test::ExpectLog("could not open");
+  kelmo::test::ExpectLog("openUrl");
   Start();
   AnswerWelcome();
   TapLine(1);

@@ -153,19 +153,19 @@ void SaveLoadManager::CloseConfirmPopupAndCheckNoticeSilently() {
 // --- the cloud save's questions: the cloud summary is read by the cloud adapter ---
 
 QString SaveLoadManager::GetLoadOverwriteConfirmMessage(const QByteArray&) {
-  platform::ThrowNotAvailableYet("SaveLoadManager", "GetLoadOverwriteConfirmMessage");
+  platform::ThrowNotImplemented("SaveLoadManager", "GetLoadOverwriteConfirmMessage");
 }
 
 QString SaveLoadManager::GetSaveOverwriteConfirmMessage(const QByteArray&) {
-  platform::ThrowNotAvailableYet("SaveLoadManager", "GetSaveOverwriteConfirmMessage");
+  platform::ThrowNotImplemented("SaveLoadManager", "GetSaveOverwriteConfirmMessage");
 }
 
 bool SaveLoadManager::IsLoadRollback(const QByteArray&) {
-  platform::ThrowNotAvailableYet("SaveLoadManager", "IsLoadRollback");
+  platform::ThrowNotImplemented("SaveLoadManager", "IsLoadRollback");
 }
 
 bool SaveLoadManager::IsSaveRollback(const QByteArray&) {
-  platform::ThrowNotAvailableYet("SaveLoadManager", "IsSaveRollback");
+  platform::ThrowNotImplemented("SaveLoadManager", "IsSaveRollback");
 }
 
 }  // namespace save

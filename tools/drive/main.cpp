@@ -13,7 +13,9 @@
 #include "driver/DriveCommand.h"
 #include "driver/Driver.h"
 #include "driver/ScriptRunner.h"
+#include "engine/Game.h"
 #include "engine/Log.h"
+#include "engine/Loop.h"
 
 namespace {
 
@@ -131,6 +133,8 @@ int main(int argc, char** argv) {
       Say(stderr, failure->Describe(scriptPath == QLatin1String("-") ? QStringLiteral("<stdin>") : scriptPath));
       exitCode = kExitFailed;
     }
+    // The script ends as a player's session does: the game quits, and saves on its way out.
+    drive.Game().GetLoop().Quit();
   } catch (const std::exception& e) {
     Say(stderr, QStringLiteral("kelmo-drive: %1").arg(QString::fromUtf8(e.what())));
     exitCode = kExitFailed;

@@ -1,8 +1,11 @@
 #include "app/GameSession.h"
 
+#include <algorithm>
+
 #include <QFontDatabase>
 #include <QQmlEngine>
 
+#include "app/registry/LeaderboardBridge.h"
 #include "app/registry/SingletonManager.h"
 #include "board/QmlTypes.h"
 #include "core/storage/KelmoApplication.h"
@@ -15,9 +18,13 @@
 #include "engine/Scenes.h"
 #include "online/QmlTypes.h"
 #include "platform/QmlTypes.h"
+#include "platform/net/NetQmlTypes.h"
+#include "platform/time/NetworkTime.h"
 #include "save/QmlTypes.h"
 #include "shell/QmlTypes.h"
 #include "ui/QmlTypes.h"
+#include "update/DataUpdater.h"
+#include "update/QmlTypes.h"
 
 namespace app {
 
@@ -42,6 +49,8 @@ void RegisterEverything() {
   core::RegisterTextQmlTypes();
   core::RegisterDataQmlTypes();
   platform::RegisterQmlTypes();
+  platform::RegisterNetQmlTypes();
+  update::RegisterQmlTypes();
   online::RegisterQmlTypes();
   shell::RegisterQmlTypes();
   board::RegisterQmlTypes();
@@ -64,6 +73,13 @@ GameSession::GameSession(Options options) : options_(std::move(options)) {
   paths.preferenceFile = config.preferencesFile;
   core::KelmoApplication::SetPaths(paths);
   if (config.randomSeed) core::GlobalRandom::Seed(*config.randomSeed);
+  if (config.ntpPort < 1 || config.ntpPort > 65535)
+    engine::Log::Error(QStringLiteral("Setting 'ntpPort' must be a port number from 1 to 65535"));
+  platform::NetworkTime::SetTimeServerList(platform::TimeSource::List(
+      config.ntpHosts, static_cast<quint16>(std::clamp(config.ntpPort, 1, 65535)), config.timeWebAddresses));
+  update::DataUpdater::SetFileHostBase(config.fileHostBase);
+  platform::PlatformSettings::Use(config.platform);
+  if (!board::KelmoLeaderboard::Instance) board::KelmoLeaderboard::Instance = std::make_shared<LeaderboardBridge>();
   for (const QString& problem : config.problems)
     engine::Log::Error(problem);
 

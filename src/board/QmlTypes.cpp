@@ -16,11 +16,13 @@
 #include "board/lines/GatherButton.h"
 #include "board/lines/GatherButtonGroup.h"
 #include "board/lines/GatherButtonPowerDownToggle.h"
+#include "board/notification/PlatformLocalNotification.h"
 #include "board/placement/KelmoAutoPlacementRect.h"
 #include "board/placement/KelmoCamera.h"
 #include "board/placement/KelmoRoamingRect.h"
 #include "board/placement/KelmoSorter.h"
 #include "board/pool/KelmoPooler.h"
+#include "board/popups/NewKelmoPopup.h"
 #include "board/stain/Stain.h"
 #include "board/stain/StainDrag.h"
 #include "board/stain/StainSpawner.h"
@@ -58,6 +60,13 @@ void RegisterQmlTypes() {
   qmlRegisterType<GatherRicePooler>("Kelmo", 1, 0, "GatherRicePooler");
   qmlRegisterType<ParticleKelmoLevel1>("Kelmo", 1, 0, "ParticleKelmoLevel1");
   qmlRegisterType(QUrl("qrc:/kelmo/board/effects/BoardEffects.qml"), "Kelmo", 1, 0, "BoardEffects");
+  // guides, popups and the reminder
+  qmlRegisterType(QUrl("qrc:/kelmo/board/guides/KelmoMergeGuide.qml"), "Kelmo", 1, 0, "KelmoMergeGuide");
+  qmlRegisterType(QUrl("qrc:/kelmo/board/guides/MaxSpawnCountGuideArrow.qml"), "Kelmo", 1, 0,
+                  "MaxSpawnCountGuideArrow");
+  qmlRegisterType<NewKelmoPopup>("Kelmo", 1, 0, "NewKelmoPopup");
+  qmlRegisterType(QUrl("qrc:/kelmo/board/popups/NewKelmoPopupView.qml"), "Kelmo", 1, 0, "NewKelmoPopupView");
+  qmlRegisterType<PlatformLocalNotification>("Kelmo", 1, 0, "PlatformLocalNotification");
 }
 
 }  // namespace board

@@ -22,6 +22,19 @@ TEST(Configuration, FileOverlaysTheDefaults) {
   EXPECT_EQ(c.ntpHosts, (QStringList{"a", "b"}));
 }
 
+TEST(Configuration, ThePlatformsKeysReachItsSettings) {
+  const app::Configuration c = FromJson(
+      R"({"supportMailAddress": "help@kelmo.example", "internetReachable": false, "localSignIn": "stall",
+          "localSavedGamesFailure": "TimeoutError", "localAdSeconds": 2})");
+  EXPECT_TRUE(c.problems.isEmpty()) << c.problems.join("; ").toStdString();
+  EXPECT_EQ(c.platform.supportMailAddress, "help@kelmo.example");
+  EXPECT_FALSE(c.platform.internetReachable);
+  EXPECT_EQ(c.platform.localSignIn, platform::LocalOutcome::Stall);
+  EXPECT_EQ(c.platform.localSavedGamesFailure, "TimeoutError");
+  EXPECT_EQ(c.platform.localAdSeconds, 2);
+  EXPECT_EQ(c.platform.localAdShow, platform::LocalOutcome::Succeed) << "untouched keys keep their defaults";
+}
+
 TEST(Configuration, BadEntriesAreNamedAndLeaveTheDefault) {
   struct Case {
     const char* json;
@@ -33,6 +46,12 @@ TEST(Configuration, BadEntriesAreNamedAndLeaveTheDefault) {
       {R"({"ntpPort": 12.5})", "Setting 'ntpPort' in kelmo.json must be a whole number"},
       {R"({"ntpHosts": ["a", 3]})", "Setting 'ntpHosts' in kelmo.json must be a list of texts"},
       {R"({"colour": "red"})", "Unknown setting 'colour' in kelmo.json"},
+      {R"({"localAdShow": "maybe"})", "Setting 'localAdShow' in kelmo.json must be \"succeed\", \"fail\" or \"stall\""},
+      {R"({"localSavedGamesFailure": "Success"})",
+       "Setting 'localSavedGamesFailure' in kelmo.json must be one of \"TimeoutError\", \"InternalError\", "
+       "\"AuthenticationError\" or \"BadInputError\""},
+      {R"({"androidLeaderboardIds": ["a"]})",
+       "Setting 'androidLeaderboardIds' in kelmo.json must be a list of 19 texts"},
   };
   for (const Case& c : cases) {
     const app::Configuration config = FromJson(c.json);

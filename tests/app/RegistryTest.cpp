@@ -45,6 +45,7 @@ TEST_F(RegistryTest, PublishesTheScenesManagersAndFillsTheServiceTable) {
   EXPECT_EQ(table.progressMessage.get(), shell::ProgressMessage::Instance.Get());
   EXPECT_EQ(table.shortMessage.get(), shell::ShortMessage::Instance.Get());
   EXPECT_TRUE(table.textHelper && table.logEntryType && table.logger);
+  EXPECT_TRUE(table.notification && table.text && table.config && table.board && table.backgroundTimeCompensator);
   EXPECT_EQ(table.logEntryType->GameCloudSaveBegin(), 4009);
   EXPECT_EQ(table.textHelper->GetText("not_a_platform_text"), "not_a_platform_text");
 }

@@ -41,7 +41,7 @@ std::vector<std::pair<const char*, std::function<void(IPlatformBase&)>>> EveryOp
       {"Logout", [](IPlatformBase& b) { b.Logout(); }},
       {"CheckLoadSavePrecondition", [](IPlatformBase& b) { b.CheckLoadSavePrecondition("m", {}, {}); }},
       {"GetCloudLastSavedMetadataAsync",
-       [](IPlatformBase& b) { b.GetCloudLastSavedMetadataAsync([](const std::optional<QByteArray>&) {}); }},
+       [](IPlatformBase& b) { b.GetCloudLastSavedMetadataAsync([](const platform::CloudPeek&) {}); }},
       {"ExecuteCloudLoad", [](IPlatformBase& b) { b.ExecuteCloudLoad(); }},
       {"ExecuteCloudSave", [](IPlatformBase& b) { b.ExecuteCloudSave(); }},
       {"Report", [](IPlatformBase& b) { b.Report("t", "m", "s", "x", {}); }},
@@ -97,16 +97,17 @@ TEST_F(BackendTest, DesktopSignInFailsAtOnceAndTheCloudNeedsNoAccount) {
 
 TEST_F(BackendTest, DesktopPeekAnswersTheLocalCloudFileOrNothing) {
   platform::PlatformEditor editor;
-  std::vector<std::optional<QByteArray>> answers;
+  std::vector<platform::CloudPeek> answers;
   const auto peek = [&] {
-    editor.GetCloudLastSavedMetadataAsync([&](const std::optional<QByteArray>& blob) { answers.push_back(blob); });
+    editor.GetCloudLastSavedMetadataAsync([&](const platform::CloudPeek& found) { answers.push_back(found); });
   };
   peek();
   core::KelmoFile::WriteAllBytes(platform::LocalFilePlatform::RemoteSaveFileForEditor(), QByteArray("blob\0x", 6));
   peek();
   ASSERT_EQ(answers.size(), 2u);
-  EXPECT_EQ(answers[0], std::nullopt);
-  EXPECT_EQ(answers[1], QByteArray("blob\0x", 6));
+  EXPECT_EQ(answers[0].kind, platform::CloudPeek::Kind::Empty);
+  EXPECT_EQ(answers[1].kind, platform::CloudPeek::Kind::Found);
+  EXPECT_EQ(answers[1].blob, QByteArray("blob\0x", 6));
   EXPECT_EQ(progress.opened, (QStringList{"platform_check_last_saved", "platform_check_last_saved"}));
   EXPECT_EQ(platform::LocalFilePlatform::RemoteSaveFileForEditor(), DataFile("default-remote-save"));
 }

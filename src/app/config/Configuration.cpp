@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QStandardPaths>
 
+#include "platform/sdk/ISavedGames.h"
+
 namespace app {
 
 namespace {
@@ -66,6 +68,37 @@ Setting Texts(const char* key, QStringList Configuration::*field) {
           "a list of texts"};
 }
 
+// Settings of the platform layer, kept in Configuration::platform.
+template <typename T, typename Read>
+Setting Platform(const char* key, T platform::PlatformSettings::*field, Read read, const char* expected) {
+  return {key,
+          [field, read](Configuration& c, const QJsonValue& v) {
+            std::optional<T> value = read(v);
+            if (!value) return false;
+            c.platform.*field = *value;
+            return true;
+          },
+          expected};
+}
+
+Setting PlatformText(const char* key, QString platform::PlatformSettings::*field) {
+  return Platform(
+      key, field, [](const QJsonValue& v) { return v.isString() ? std::optional(v.toString()) : std::nullopt; },
+      "a text");
+}
+
+Setting PlatformBool(const char* key, bool platform::PlatformSettings::*field) {
+  return Platform(
+      key, field, [](const QJsonValue& v) { return v.isBool() ? std::optional(v.toBool()) : std::nullopt; },
+      "true or false");
+}
+
+Setting PlatformOutcome(const char* key, platform::LocalOutcome platform::PlatformSettings::*field) {
+  return Platform(
+      key, field, [](const QJsonValue& v) { return platform::ParseLocalOutcome(v.toString()); },
+      "\"succeed\", \"fail\" or \"stall\"");
+}
+
 const std::vector<Setting>& Settings() {
   static const std::vector<Setting> settings = {
       Bool("editor", &Configuration::editor),
@@ -84,6 +117,53 @@ const std::vector<Setting>& Settings() {
       Text("fileHostBase", &Configuration::fileHostBase),
       Text("documentDatabaseBase", &Configuration::documentDatabaseBase),
       Text("gameServerBase", &Configuration::gameServerBase),
+      PlatformText("supportMailAddress", &platform::PlatformSettings::supportMailAddress),
+      PlatformText("remoteLogAddress", &platform::PlatformSettings::remoteLogAddress),
+      PlatformText("applicationIdentifier", &platform::PlatformSettings::applicationIdentifier),
+      PlatformText("reviewPageAndroid", &platform::PlatformSettings::reviewPageAndroid),
+      PlatformText("reviewPageIos", &platform::PlatformSettings::reviewPageIos),
+      PlatformText("reviewPageWeb", &platform::PlatformSettings::reviewPageWeb),
+      PlatformText("gamesAppStorePage", &platform::PlatformSettings::gamesAppStorePage),
+      PlatformText("adUnitId", &platform::PlatformSettings::adUnitId),
+      PlatformText("adTestDeviceId", &platform::PlatformSettings::adTestDeviceId),
+      Platform(
+          "androidLeaderboardIds", &platform::PlatformSettings::androidLeaderboardIds,
+          [](const QJsonValue& v) -> std::optional<QStringList> {
+            if (!v.isArray() || v.toArray().size() != 19) return std::nullopt;
+            QStringList ids;
+            for (const QJsonValue& e : v.toArray()) {
+              if (!e.isString()) return std::nullopt;
+              ids << e.toString();
+            }
+            return ids;
+          },
+          "a list of 19 texts"),
+      PlatformBool("internetReachable", &platform::PlatformSettings::internetReachable),
+      PlatformOutcome("localSignIn", &platform::PlatformSettings::localSignIn),
+      PlatformText("localSignInFailReason", &platform::PlatformSettings::localSignInFailReason),
+      PlatformOutcome("localSavedGames", &platform::PlatformSettings::localSavedGames),
+      Platform(
+          "localSavedGamesFailure", &platform::PlatformSettings::localSavedGamesFailure,
+          [](const QJsonValue& v) -> std::optional<QString> {
+            const auto status = platform::SavedGameRequestStatusNamed(v.toString());
+            if (!status || *status == platform::SavedGameRequestStatus::Success) return std::nullopt;
+            return v.toString();
+          },
+          "one of \"TimeoutError\", \"InternalError\", \"AuthenticationError\" or \"BadInputError\""),
+      PlatformOutcome("localScoreReports", &platform::PlatformSettings::localScoreReports),
+      PlatformOutcome("localAdLoad", &platform::PlatformSettings::localAdLoad),
+      PlatformOutcome("localAdShow", &platform::PlatformSettings::localAdShow),
+      Platform(
+          "localAdSeconds", &platform::PlatformSettings::localAdSeconds,
+          [](const QJsonValue& v) -> std::optional<int> {
+            if (!v.isDouble() || v.toDouble() != static_cast<double>(v.toInt()) || v.toInt() < 0) return std::nullopt;
+            return v.toInt();
+          },
+          "a whole number of zero or more"),
+      PlatformOutcome("localNotifications", &platform::PlatformSettings::localNotifications),
+      PlatformOutcome("localJavaBridge", &platform::PlatformSettings::localJavaBridge),
+      PlatformOutcome("localCloudPlugin", &platform::PlatformSettings::localCloudPlugin),
+      PlatformOutcome("localShareSheet", &platform::PlatformSettings::localShareSheet),
       Text("dataFolder", &Configuration::dataFolder),
       Text("preferencesFile", &Configuration::preferencesFile),
   };

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/services/PlatformSettings.h"
+
 namespace app {
 
 // The game's settings: built-in defaults overlaid by one optional JSON file in the platform's
@@ -20,14 +22,23 @@ struct Configuration {
   // Seeds the engine's random generator when set (the drive tool and tests set it).
   std::optional<uint64_t> randomSeed;
 
-  // Trusted time: NTP hosts asked in turn, then web addresses whose Date header is read.
-  QStringList ntpHosts{"127.0.0.1"};
-  int ntpPort = 123;
-  QStringList timeWebAddresses{"http://127.0.0.1:8123/"};
-  // Static file host of the table updater, document database and game server.
-  QString fileHostBase = "http://127.0.0.1:8124/";
+  // Trusted time: NTP hosts asked in turn, then web addresses whose Date header is read. The defaults
+  // are the local stand-in services (kelmo-services, which ./play starts): its NTP hosts are the
+  // loopback addresses 127.0.0.1 to .4 on one port, its web sources paths of its HTTP port. Plain http
+  // is accepted for this machine only.
+  QStringList ntpHosts{"127.0.0.1", "127.0.0.2", "127.0.0.3", "127.0.0.4"};
+  int ntpPort = 8123;
+  QStringList timeWebAddresses{"http://127.0.0.1:8123/time/4", "http://127.0.0.1:8123/time/5",
+                               "http://127.0.0.1:8123/time/6"};
+  // Static file host of the table updater (files below it at <version>/Kelmo.bytes), document database
+  // and game server.
+  QString fileHostBase = "http://127.0.0.1:8123/files";
   QString documentDatabaseBase = "http://127.0.0.1:8125/";
   QString gameServerBase = "http://127.0.0.1:8126/";
+
+  // The platform layer: support address, store pages, ad and leaderboard ids, and how the local
+  // stand-ins for the phone services answer (docs/platform.md lists the keys).
+  platform::PlatformSettings platform;
 
   // Where saves live and where preferences live (kept apart). Empty: the platform's folders.
   QString dataFolder;

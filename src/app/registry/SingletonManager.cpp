@@ -2,10 +2,15 @@
 
 #include <memory>
 
+#include "app/registry/AdBackgroundState.h"
+#include "app/registry/PlatformBoardReadings.h"
+#include "board/notification/KelmoNotification.h"
 #include "online/playlog/KelmoLogEntryPlatformCodes.h"
 #include "online/playlog/KelmoLogManager.h"
 #include "platform/backend/PlatformLogger.h"
 #include "platform/services/GameTextHelper.h"
+#include "platform/services/PlatformConfig.h"
+#include "platform/services/PlatformTexts.h"
 #include "shell/message/SimpleConfirmPopup.h"
 #include "shell/message/SimpleProgressMessage.h"
 #include "shell/message/SimpleShortMessage.h"
@@ -48,11 +53,16 @@ void SingletonManager::Awake() {
     shell::ShortMessage::Instance = simpleShortMessage.data();
   }
   core::FontManager::Instance = fontManager.data();
+  board::KelmoCamera::Instance = kelmoCamera.data();
+  platform::SocialScoreReporter::Instance = socialScoreReporter;
   platform::KelmoInputSystem::Instance = kelmoInputSystem;
   shell::BackButtonHandler::Instance = backButtonHandler.data();
+  board::KelmoAutoPlacementRect::Instance = kelmoAutoPlacementRect.data();
   save::SaveLoadManager::Instance = saveLoadManager;
   platform::PlatformInterface::Instance = platformInterface;
   if (platformInterface) FillPlatformInterface(*platformInterface);
+  platform::PlatformAdMobAdsInit::Instance = platformAdMobAdsInit;
+  platform::PlatformAdMobAds::Instance = platformAdMobAds;
   if (data) connect(data, &core::Data::loadFailed, this, &SingletonManager::ShowDataLoadFailure);
 }
 
@@ -73,7 +83,14 @@ void SingletonManager::FillPlatformInterface(platform::PlatformInterface& table)
   table.logManager = online::KelmoLogManager::Instance.data();
   table.logEntryType = std::make_shared<online::KelmoLogEntryPlatformCodes>();
   table.textHelper = std::make_shared<platform::GameTextHelper>();
+  table.notification = std::make_shared<board::KelmoNotification>();
   table.logger = std::make_shared<platform::PlatformLogger>();
+  table.board = std::make_shared<PlatformBoardReadings>();
+  // Until the game-side platform adapter and the background-time compensator land, these stand in
+  // for them: the platform's texts and settings, and a background state without time replay.
+  table.text = std::make_shared<platform::PlatformTexts>();
+  table.config = std::make_shared<platform::PlatformConfig>();
+  table.backgroundTimeCompensator = std::make_shared<AdBackgroundState>();
   // Components go in as themselves so that the table sees them vanish with their scene.
   if (confirmPopup) {
     table.confirmPopup = confirmPopup.data();

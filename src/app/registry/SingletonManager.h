@@ -8,13 +8,17 @@
 #include "board/effects/PuffPool.h"
 #include "board/hub/KelmoSpawner.h"
 #include "board/hub/KelmoSpawnerBase.h"
+#include "board/placement/KelmoAutoPlacementRect.h"
+#include "board/placement/KelmoCamera.h"
 #include "board/stain/StainSpawner.h"
 #include "core/tables/Data.h"
 #include "core/text/FontManager.h"
 #include "engine/Component.h"
+#include "platform/ads/PlatformAdMobAds.h"
 #include "platform/backend/PlatformInterface.h"
 #include "platform/device/Vibration.h"
 #include "platform/input/KelmoInputSystem.h"
+#include "platform/leaderboard/SocialScoreReporter.h"
 #include "platform/notch/BottomNotchOffsetGroup.h"
 #include "platform/notch/TopNotchOffsetGroup.h"
 #include "save/load/SaveLoadManager.h"
@@ -45,11 +49,16 @@ class SingletonManager : public engine::Component {
   Q_PROPERTY(board::StainSpawner* stainSpawner MEMBER stainSpawner)
   Q_PROPERTY(shell::Sound* sound MEMBER sound)
   Q_PROPERTY(core::FontManager* fontManager MEMBER fontManager)
+  Q_PROPERTY(board::KelmoCamera* kelmoCamera MEMBER kelmoCamera)
   Q_PROPERTY(platform::Vibration* vibration MEMBER vibration)
   Q_PROPERTY(platform::PlatformInterface* platformInterface MEMBER platformInterface)
   Q_PROPERTY(platform::KelmoInputSystem* kelmoInputSystem MEMBER kelmoInputSystem)
+  Q_PROPERTY(platform::SocialScoreReporter* socialScoreReporter MEMBER socialScoreReporter)
+  Q_PROPERTY(platform::PlatformAdMobAdsInit* platformAdMobAdsInit MEMBER platformAdMobAdsInit)
+  Q_PROPERTY(platform::PlatformAdMobAds* platformAdMobAds MEMBER platformAdMobAds)
   Q_PROPERTY(QObject* configButtonNewImage MEMBER configButtonNewImage)
   Q_PROPERTY(shell::BackButtonHandler* backButtonHandler MEMBER backButtonHandler)
+  Q_PROPERTY(board::KelmoAutoPlacementRect* kelmoAutoPlacementRect MEMBER kelmoAutoPlacementRect)
   Q_PROPERTY(shell::ConfirmPopup* confirmPopup MEMBER confirmPopup)
   Q_PROPERTY(shell::SimpleConfirmPopup* simpleConfirmPopup MEMBER simpleConfirmPopup)
   Q_PROPERTY(shell::ProgressMessage* progressMessage MEMBER progressMessage)
@@ -75,11 +84,16 @@ class SingletonManager : public engine::Component {
   QPointer<board::StainSpawner> stainSpawner;
   QPointer<shell::Sound> sound;
   QPointer<core::FontManager> fontManager;
+  QPointer<board::KelmoCamera> kelmoCamera;
   QPointer<platform::Vibration> vibration;
   QPointer<platform::PlatformInterface> platformInterface;
   QPointer<platform::KelmoInputSystem> kelmoInputSystem;
+  QPointer<platform::SocialScoreReporter> socialScoreReporter;
+  QPointer<platform::PlatformAdMobAdsInit> platformAdMobAdsInit;
+  QPointer<platform::PlatformAdMobAds> platformAdMobAds;
   QPointer<QObject> configButtonNewImage;
   QPointer<shell::BackButtonHandler> backButtonHandler;
+  QPointer<board::KelmoAutoPlacementRect> kelmoAutoPlacementRect;
   QPointer<shell::ConfirmPopup> confirmPopup;
   QPointer<shell::SimpleConfirmPopup> simpleConfirmPopup;
   QPointer<shell::ProgressMessage> progressMessage;

@@ -14,6 +14,7 @@ Item {
     saveLoadManager: saveLoadManager
     sound: sound
     fontManager: fontManager
+    kelmoCamera: kelmoCamera
     vibration: vibration
     platformInterface: platformInterface
     kelmoInputSystem: inputSystem
@@ -25,6 +26,10 @@ Item {
     poofLightningPooler: boardEffects.poofLightningPooler
     gatherRicePooler: boardEffects.gatherRicePooler
     stainSpawner: stainArea.spawner
+    kelmoAutoPlacementRect: autoPlacement
+    socialScoreReporter: scoreReporter
+    platformAdMobAdsInit: adsInit
+    platformAdMobAds: ads
   }
   Data { id: data }
   FontManager { id: fontManager }
@@ -71,8 +76,12 @@ Item {
     gatherButtonSingleCoreGroup: gatherButtons.singleCoreGroup
     gatherButtonTripleCoreGroup: gatherButtons.tripleCoreGroup
     gatherButtonDecaCoreGroup: gatherButtons.decaCoreGroup
+    newKelmoPopup: newKelmoPopup.popup
+    smallPopupSubcanvasList: [newKelmoPopup.subcanvas]
+    platformLocalNotification: localNotification
   }
-  KelmoCamera { mainCamera: stage.canvas }
+  KelmoCamera { id: kelmoCamera; mainCamera: stage.canvas }
+  PlatformLocalNotification { id: localNotification }
   MusicSelector { objectName: "musicSelector"; music: MusicSelector.Normal }
   Binding { target: Theme; property: "fontFamily"; value: fontManager.currentLanguageFont }
   PlatformInterface { id: platformInterface }
@@ -85,6 +94,14 @@ Item {
     platformDesktop: PlatformDesktop {}
     platformInterface: platformInterface
   }
+  PlatformLogin { objectName: "platformLogin" }
+  PlatformAfterLogin { id: afterLogin; objectName: "platformAfterLogin" }
+  PlatformCallbackHandler { objectName: "platformCallbackHandler" }
+  PlatformReport { id: platformReport; objectName: "platformReport" }
+  PlatformScreenshot { id: platformScreenshot; objectName: "platformScreenshot" }
+  SocialScoreReporter { id: scoreReporter }
+  PlatformAdMobAdsInit { id: adsInit; platformAdMobAds: ads }
+  PlatformAdMobAds { id: ads }
   KelmoInputSystem { id: inputSystem }
   Vibration { id: vibration }
 
@@ -188,11 +205,52 @@ Item {
         anchors.fill: parent
         anchors.margins: 40
       }
-      StainArea { id: stainArea; anchors.fill: parent; anchors.margins: 40; anchors.topMargin: 70 }
+      // Stains keep clear of the capacity badge; their area shares the items' centre, so that the two
+      // measure distances from one origin.
+      StainArea {
+        id: stainArea
+        anchors.fill: parent
+        anchors.leftMargin: 40; anchors.rightMargin: 40
+        anchors.topMargin: 70; anchors.bottomMargin: 70
+      }
       // The items, walking and merging on the board.
       BoardItems {
         id: boardItems
         roamingRect: roamingRect
+      }
+
+      // Shown 3 s after the board-full toast: drag one Kelmo onto another of its kind.
+      KelmoMergeGuide {
+        z: 40
+        anchors.fill: parent
+        visible: hub.kelmoMergeGuideEnabled
+        pairOf: function () { return hub.MergeGuidePair() }
+      }
+
+      // The slots of the automatic placement: the items' width, from under the capacity badge down to
+      // the board's lip.
+      Item {
+        id: placementArea
+        objectName: "Kelmo Auto Placement Rect"
+        x: 40
+        width: parent.width - 80
+        KelmoAutoPlacementRect {
+          id: autoPlacement
+          rt: placementArea
+          topRt: placementCeiling
+          bottomRt: placementFloor
+          kelmoSpawnRt: boardItems
+        }
+      }
+      Item {
+        id: placementCeiling
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 50
+      }
+      Item {
+        id: placementFloor
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 40
       }
 
       // The board's capacity: items on it against the most it holds.
@@ -213,6 +271,13 @@ Item {
           font.pixelSize: Theme.text
           font.bold: true
         }
+      }
+
+      // A full first board with nothing to merge needs more room: the arrow points at the capacity.
+      MaxSpawnCountGuideArrow {
+        z: 50
+        anchors { horizontalCenter: capacityBadge.horizontalCenter; top: capacityBadge.bottom; topMargin: 4 }
+        visible: hub.maxSpawnCountGuideArrowEnabled
       }
     }
 
@@ -273,10 +338,14 @@ Item {
     }
   }
 
-  // Dialogs, progress messages and toasts stand over everything.
+  // The board's popups, then dialogs, progress messages and toasts over everything; over them, the
+  // stand-ins of the phone's own screens: the games service's sheets and notices, then a video ad.
   Stage {
     anchors.fill: parent
+    NewKelmoPopupView { id: newKelmoPopup }
     PopupLayer { id: popups }
+    LocalServicesSheet { z: 1500 }
+    LocalAdOverlay { z: 2000 }
   }
   AtlasInterceptor {}
 }

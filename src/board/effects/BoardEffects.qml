@@ -18,6 +18,7 @@ Item {
             poofPrefab: Component {
                 Image {
                     id: puff
+                    objectName: "Poof"
                     width: 96
                     height: 96
                     source: "qrc:/kelmo/art/ui/poof.svg"
@@ -43,6 +44,7 @@ Item {
             poofLightningPrefab: Component {
                 Image {
                     id: bolt
+                    objectName: "Poof Lightning"
                     width: 110
                     height: 110
                     source: "qrc:/kelmo/art/ui/poof_lightning.svg"
@@ -71,6 +73,7 @@ Item {
             gatherRicePrefab: Component {
                 Item {
                     id: riceText
+                    objectName: "Gather Rice Text"
                     width: 140
                     height: 32
                     opacity: anim.alpha

@@ -26,12 +26,13 @@ class IAutoMerger {
   virtual core::QelLong CooltimeRemainUsec() const = 0;
   virtual void SetCooltimeRemainUsec(core::QelLong usec) = 0;
 
-  // The machines' choice of a group: the lowest level with at least `gatherCount` items that they may
-  // merge, filling `mergeCandidate` when one is given. The capacity arrow asks it too. A board without
-  // the machines' rules has no such group: the candidate is emptied and the answer is false.
+  // The lowest level with at least `gatherCount` items that the machines may merge, filling
+  // `mergeCandidate` when one is given; the capacity arrow asks it too. Unless new levels are allowed,
+  // the merged item may not pass the highest level reached. Without a hub there is no group: the
+  // candidate is emptied and the answer is false.
   static bool GetMergeCandidateKelmoGroup(int gatherCount, bool allowNewLevelKelmo, bool ignoreAutoMergeCooltime,
                                           MergeCandidate* mergeCandidate);
-  // The rules behind that choice, installed by whoever implements them.
+  // A rule that replaces that search, for tests that need a board with or without pairs.
   using MergeCandidateFinder = bool (*)(int gatherCount, bool allowNewLevelKelmo, bool ignoreAutoMergeCooltime,
                                         MergeCandidate* mergeCandidate);
   static inline MergeCandidateFinder mergeCandidateFinder = nullptr;

@@ -1,22 +1,10 @@
 #pragma once
 
-#include "core/util/DateTime.h"
+#include "platform/time/INetworkTime.h"
 
 namespace board {
 
 // What the board reads of the trusted network clock: the live events' windows are judged by it.
-class INetworkTime {
- public:
-  virtual ~INetworkTime() = default;
-
-  // UTC; the date-time minimum until the clock has answered.
-  virtual core::DateTime EstimatedNetworkTime() const = 0;
-
-  // begin <= the estimated time < end. Without a clock the estimate is the date-time minimum.
-  static bool EstimatedNetworkTimeInBetween(const INetworkTime* clock, core::DateTime begin, core::DateTime end) {
-    const core::DateTime now = clock ? clock->EstimatedNetworkTime() : core::DateTime::MinValue();
-    return begin <= now && now < end;
-  }
-};
+using INetworkTime = platform::INetworkTime;
 
 }  // namespace board

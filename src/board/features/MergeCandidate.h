@@ -8,6 +8,7 @@
 
 namespace board {
 
+class IKelmoSpawner;
 class Kelmo;
 class KelmoOrderedSet;
 
@@ -32,6 +33,17 @@ struct MergeCandidate {
     GatherCount = 0;
     LocalPositionMiddle = {};
   }
+  // Takes the first `gatherCount` items of the set that may merge, in the set's order, and their
+  // meeting point: the oldest one's place while automatic placement is on, else their middle, or one
+  // of them at random for groups of 32 and more.
+  void SetData(int level, const KelmoOrderedSet* kelmoList, int gatherCount, int maxCandidateLevel,
+               bool ignoreAutoMergeCooltime);
+
+  // An item that a machine may take: not being merged or dragged, at most `maxCandidateLevel`, off
+  // its merge cooldown (unless that is ignored), on the board itself, below the top level, not
+  // protected from automatic merges and not a mutant.
+  static bool IsMergeCandidateBasicCheck(const Kelmo& kelmo, IKelmoSpawner& hub, int maxCandidateLevel,
+                                         bool ignoreAutoMergeCooltime);
 };
 
 }  // namespace board

@@ -6,7 +6,9 @@
 #include "board/achievements/AchievementRecord5.h"
 #include "board/features/IAutoMerger.h"
 #include "board/features/IKelmoLeaderboard.h"
+#include "board/features/MergeCandidate.h"
 #include "board/hub/KelmoSpawnerBase.h"
+#include "board/item/Kelmo.h"
 #include "board/wallet/Saturating.h"
 #include "core/text/CompositeFormat.h"
 #include "engine/Log.h"
@@ -102,6 +104,15 @@ void KelmoSpawner::UpdateSpawnCountText() {
   const bool stuck = MaxSpawnCount() == kStartingMaxSpawnCount && SpawnCount() == MaxSpawnCount() &&
                      !IAutoMerger::GetMergeCandidateKelmoGroup(2, true, true, nullptr);
   SetGuides(stuck, false);
+}
+
+QList<QQuickItem*> KelmoSpawner::MergeGuidePair() const {
+  MergeCandidate pair;
+  if (!IAutoMerger::GetMergeCandidateKelmoGroup(2, true, true, &pair)) return {};
+  const Kelmo* first = pair.mergeKelmoArray[0];
+  const Kelmo* second = pair.mergeKelmoArray[1];
+  if (!first || !second) return {};
+  return {first->Rt(), second->Rt()};
 }
 
 void KelmoSpawner::SetGuides(bool maxSpawnCountGuideArrow, bool kelmoMergeGuide) {

@@ -24,6 +24,7 @@
 #include "board/hub/HubWallet.h"
 #include "board/hub/InterfaceRef.h"
 #include "board/lines/GatherButtonGroup.h"
+#include "board/notification/PlatformLocalNotification.h"
 #include "core/masked/Masked.h"
 #include "engine/Component.h"
 #include "engine/Published.h"
@@ -31,6 +32,7 @@
 #include "shell/atlas/SpriteAtlas.h"
 #include "shell/behaviours/OutlineBlinker.h"
 #include "shell/behaviours/ScaleToOne.h"
+#include "shell/popup/Subcanvas.h"
 
 namespace board {
 
@@ -67,10 +69,13 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   Q_PROPERTY(QQmlComponent* kelmoLevel1ParticlePrefab MEMBER kelmoLevel1ParticlePrefab)
   Q_PROPERTY(QQmlListProperty<QQuickItem> criticalErrorHiddenCanvasList READ CriticalErrorHiddenCanvasListProperty)
   Q_PROPERTY(QObject* newKelmoPopup READ NewKelmoPopupObject WRITE SetNewKelmoPopupObject)
+  // The scene's small popups, which keep automatic spawning waiting while one is open.
+  Q_PROPERTY(QQmlListProperty<shell::Subcanvas> smallPopupSubcanvasList READ SmallPopupSubcanvasListProperty)
   Q_PROPERTY(QObject* specialFeatureGroup READ SpecialFeatureGroupObject WRITE SetSpecialFeatureGroupObject)
   Q_PROPERTY(QObject* orderPlateRect READ OrderPlateRectObject WRITE SetOrderPlateRectObject)
   Q_PROPERTY(QObject* networkTime READ NetworkTimeObject WRITE SetNetworkTimeObject)
   Q_PROPERTY(QObject* saveLoadManager READ SaveLoadManagerObject WRITE SetSaveLoadManagerObject)
+  Q_PROPERTY(board::PlatformLocalNotification* platformLocalNotification MEMBER platformLocalNotification)
   // The three layouts of production-line buttons.
   Q_PROPERTY(board::GatherButtonGroup* gatherButtonSingleCoreGroup READ GatherButtonSingleCoreGroup WRITE
                  SetGatherButtonSingleCoreGroup)
@@ -131,11 +136,14 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   QPointer<QQuickItem> mainCamera;
   QPointer<QQmlComponent> kelmoLevel1ParticlePrefab;
   QList<QQuickItem*> criticalErrorHiddenCanvasList;
+  QList<QPointer<shell::Subcanvas>> smallPopupSubcanvasList;
   InterfaceRef<INewKelmoPopup> newKelmoPopup;
   InterfaceRef<ISpecialFeaturesGroup> specialFeatureGroup;
   InterfaceRef<IOrderPlateRect> orderPlateRect;
   InterfaceRef<INetworkTime> networkTime;
   InterfaceRef<ISaveLoadManager> saveLoadManager;
+  // Schedules the daily reminder on pause and takes it back on resume.
+  QPointer<PlatformLocalNotification> platformLocalNotification;
   bool disableUpdateTalk = false;
   bool disableUpdateGatherRice = false;
   bool disableUpdateIncreaseAge = false;
@@ -154,6 +162,8 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   void UpdateSpawnCountText();
   // Raises the highest level reached and refreshes the buttons it unlocks.
   void SetLastKelmoLevel(int level);
+  // Two items the player could merge now, for the merge guide to point at; empty without a pair.
+  Q_INVOKABLE QList<QQuickItem*> MergeGuidePair() const;
   // Getters of the options that the interface only sets.
   bool FastAutoMergerOnlyMode() const { return lines.fastAutoMergerOnlyMode; }
   bool HideSpawnEffect() const { return items.hideSpawnEffect; }
@@ -279,7 +289,9 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   void OpenBigPopup(QQuickItem* bigPopup) override;
   void CloseBigPopup(QQuickItem* bigPopup) override;
   void CloseAllBigPopups();
+  void CloseAllSmallPopups();
   void CloseAllPopups() override;
+  bool IsSmallPopupOpened() const;
   void OpenNewKelmoPopup(int level, bool first, int costumeId, progression::CostumeEntry* currentCostumeEntry,
                          progression::LegendKelmoEntry* currentLegendKelmoEntry,
                          progression::KelmoBookEntry* currentKelmoBookEntry) override;
@@ -450,6 +462,7 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   QQmlListProperty<QQuickItem> CriticalErrorHiddenCanvasListProperty() {
     return {this, &criticalErrorHiddenCanvasList};
   }
+  QQmlListProperty<shell::Subcanvas> SmallPopupSubcanvasListProperty();
   QObject* NewKelmoPopupObject() const { return newKelmoPopup.Object(); }
   void SetNewKelmoPopupObject(QObject* o) { newKelmoPopup.Set(o, "newKelmoPopup"); }
   QObject* SpecialFeatureGroupObject() const { return specialFeatureGroup.Object(); }

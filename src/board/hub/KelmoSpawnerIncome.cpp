@@ -57,8 +57,14 @@ void KelmoSpawner::Update() {
 }
 
 void KelmoSpawner::OnApplicationPause(bool paused) {
-  if (!paused) return;
-  if (ISaveLoadManager* manager = saveLoadManager.Get()) manager->Save(*this);
+  // Time spent in the background is replayed into the lines and cooldowns once that service is on the
+  // board; until then pausing saves and schedules the reminder, and resuming takes it back.
+  if (paused) {
+    if (ISaveLoadManager* manager = saveLoadManager.Get()) manager->Save(*this);
+    if (platformLocalNotification) platformLocalNotification->RegisterAllRepeatingNotifications();
+  } else {
+    if (platformLocalNotification) platformLocalNotification->RemoveAllRepeatingNotifications();
+  }
 }
 
 void KelmoSpawner::OnApplicationQuit() {

@@ -1,4 +1,5 @@
 // The main board's popup registry, badges, start-up dialogs and side services, and its plated rewards.
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 
@@ -16,16 +17,45 @@ bool IsNormalLevel(int level) {
 }  // namespace
 
 // --- popup registry ---
-// Big popups, small popups and generic big popups register here once they exist; until then only the
-// big popups' list can hold anything, and nothing opens or closes through the hub.
+// Small popups are wired in the scene. Big popups and generic big popups register here once they
+// exist; until then only the big popups' list can hold anything, and nothing opens through the hub.
 
 bool KelmoSpawner::IsAnyPopupOpen() const {
-  return IsBigPopupOpened();
+  return IsBigPopupOpened() || IsSmallPopupOpened();
 }
+
+bool KelmoSpawner::IsSmallPopupOpened() const {
+  return std::ranges::any_of(smallPopupSubcanvasList, [](const auto& popup) { return popup && popup->IsOpen(); });
+}
+
 void KelmoSpawner::OpenBigPopup(QQuickItem*) {}
 void KelmoSpawner::CloseBigPopup(QQuickItem*) {}
 void KelmoSpawner::CloseAllBigPopups() {}
-void KelmoSpawner::CloseAllPopups() {}
+
+void KelmoSpawner::CloseAllSmallPopups() {
+  // A popup's close may run code that touches the list; walk a copy.
+  const QList<QPointer<shell::Subcanvas>> popups = smallPopupSubcanvasList;
+  for (const QPointer<shell::Subcanvas>& popup : popups) {
+    if (popup) popup->Close();
+  }
+}
+
+void KelmoSpawner::CloseAllPopups() {
+  CloseAllBigPopups();
+  CloseAllSmallPopups();
+}
+
+QQmlListProperty<shell::Subcanvas> KelmoSpawner::SmallPopupSubcanvasListProperty() {
+  using List = QList<QPointer<shell::Subcanvas>>;
+  return {this,
+          &smallPopupSubcanvasList,
+          [](QQmlListProperty<shell::Subcanvas>* p, shell::Subcanvas* popup) {
+            static_cast<List*>(p->data)->append(popup);
+          },
+          [](QQmlListProperty<shell::Subcanvas>* p) { return static_cast<List*>(p->data)->size(); },
+          [](QQmlListProperty<shell::Subcanvas>* p, qsizetype i) { return static_cast<List*>(p->data)->at(i).data(); },
+          [](QQmlListProperty<shell::Subcanvas>* p) { static_cast<List*>(p->data)->clear(); }};
+}
 
 // --- forwarders to the screens beside the board ---
 

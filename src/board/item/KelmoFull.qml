@@ -59,13 +59,18 @@ Item {
     function onAppeared() { pop.restart() }
   }
 
-  // The talk balloon; the item shows and hides it.
+  // The talk balloon; the item shows and hides it. Over the item, but kept on the board near its
+  // edges, with the tail still pointing at the speaker.
   Rectangle {
     id: balloon
     objectName: "Kelmo Talk Balloon"
+    // How far past the item layer a balloon may reach: the board's margin around it, less its rim.
+    readonly property real slack: 30
+    readonly property real centredX: (root.width - width) / 2
+    readonly property Item itemLayer: root.parent && root.parent.objectName === "Kelmo Spawn Rect" ? root.parent : null
     visible: false
     opacity: 0
-    anchors.horizontalCenter: parent.horizontalCenter
+    x: visible && itemLayer ? Math.max(-root.x - slack, Math.min(centredX, itemLayer.width + slack - root.x - width)) : centredX
     anchors.bottom: parent.top
     // Just over the creature's head, which stands below the top of the picture.
     anchors.bottomMargin: -14
@@ -77,10 +82,11 @@ Item {
     border.width: 2
     // The tail, pointing down at the speaker.
     Rectangle {
+      id: tail
       width: 10
       height: 10
       rotation: 45
-      anchors.horizontalCenter: parent.horizontalCenter
+      x: Math.max(balloon.radius, Math.min(balloon.width - balloon.radius - width, root.width / 2 - balloon.x - width / 2))
       anchors.verticalCenter: parent.bottom
       color: Theme.paper
       border.color: Theme.outline
@@ -90,7 +96,7 @@ Item {
     Rectangle {
       width: 14
       height: 5
-      anchors.horizontalCenter: parent.horizontalCenter
+      x: tail.x + tail.width / 2 - width / 2
       anchors.bottom: parent.bottom
       anchors.bottomMargin: 2
       color: Theme.paper

@@ -10,6 +10,7 @@
 #include "board/item/Kelmo.h"
 #include "board/placement/WorldSpace.h"
 #include "board/pool/KelmoPrefab.h"
+#include "board/stain/Stain.h"
 #include "core/text/InstantiateLocalized.h"
 #include "engine/Build.h"
 #include "engine/Log.h"
@@ -20,6 +21,17 @@ namespace board {
 namespace {
 IKelmoSpawner* Hub() {
   return KelmoSpawner::Instance.Get();
+}
+
+// Stains see the pool's items where they stand and send them walking off.
+StainRules::ItemAccess StainAccess() {
+  return {
+      [](const Kelmo* kelmo) -> std::optional<QVector3D> {
+        if (!kelmo || !kelmo->Activated()) return std::nullopt;
+        return kelmo->GetLocalPosition();
+      },
+      [](Kelmo* kelmo, QVector3D target) { kelmo->ResetRoamingPositionForEvadingStain(target); },
+  };
 }
 
 float MergeCooltimeSec() {
@@ -39,6 +51,7 @@ void KelmoPooler::Awake() {
     set.Clear();
   activeKelmoSet.Clear();
   stateCounter = 1;
+  Stain::Items = StainAccess();
   if (QQuickItem* holder = Holder()) {
     lastHolderSize = holder->size();
     connect(holder, &QQuickItem::widthChanged, this, &KelmoPooler::KeepBoardPositions);

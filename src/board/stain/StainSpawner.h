@@ -7,13 +7,13 @@
 #include <QQuickItem>
 #include <QVector3D>
 
+#include "board/features/INetworkTime.h"
 #include "board/hub/InterfaceRef.h"
 #include "engine/Component.h"
 #include "engine/Published.h"
 
 namespace board {
 
-class INetworkTime;
 class Stain;
 
 // Puts a stain on the board every few seconds, at most three at a time and none during fever. The

@@ -12,7 +12,7 @@ namespace core {
 namespace {
 
 // The two rollback warnings carry their red colour tags as part of the key.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kReferences = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kReferences = {{
     {"platform_saved_popup", "\\클라우드 저장이 완료됐습니다."},
     {"platform_load_confirm_popup", "\\클라우드 불러오기를 진행하시겠습니까?"},
     {"platform_loading", "\\클라우드 불러오기 중..."},
@@ -33,6 +33,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kReferen
     {"platform_cloud_load_fail", "\\클라우드 불러오기를 실패했습니다."},
     {"platform_login_failed_popup", "\\로그인을 실패했습니다."},
     {"platform_account_google", "\\Google Play"},
+    // The support mail; its address comes from the configuration.
+    {"platform_report_popup_title", "\\버그 신고 메일 보내기"},
+    {"platform_report_subject", "\\켈모 버그 신고"},
+    {"platform_report_text", "\\$버그 신고 메일 본문$"},
 }};
 
 }  // namespace

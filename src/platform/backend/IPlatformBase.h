@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include "platform/backend/CloudPeek.h"
 #include "platform/services/Action.h"
 
 namespace platform {
@@ -15,7 +15,7 @@ namespace platform {
 class IPlatformBase {
  public:
   using AuthCallback = std::function<void(bool success, const QString& reason)>;
-  using PeekCallback = std::function<void(const std::optional<QByteArray>& blob)>;
+  using PeekCallback = std::function<void(const CloudPeek& peek)>;
   virtual ~IPlatformBase() = default;
 
   // Sign-in. Login answers exactly once, maybe later; PreAuthenticate runs right before each Login.
@@ -27,7 +27,7 @@ class IPlatformBase {
   // (unless it is empty). False: the back-end showed a popup and later runs onNotLoggedIn (the player
   // agrees to sign in), onAbort (the player declines) or neither.
   virtual bool CheckLoadSavePrecondition(const QString& progressMessage, Action onNotLoggedIn, Action onAbort) = 0;
-  // Answers once with the stored blob, or with nothing when there is none or the read failed.
+  // Answers once with the stored blob, an empty cloud, or the failure to look.
   virtual void GetCloudLastSavedMetadataAsync(PeekCallback onPeekResult) = 0;
   // Fetches and applies the blob (which reloads the game), or shows an error popup.
   virtual void ExecuteCloudLoad() = 0;

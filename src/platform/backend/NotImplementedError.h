@@ -13,7 +13,5 @@ class NotImplementedError : public std::logic_error {
 
 // "<backend>.<operation> is not implemented."
 [[noreturn]] void ThrowNotImplemented(const char* backend, const char* operation);
-// For operations whose platform bridge (phone SDKs, native plug-ins, the local cloud flow) is not built in yet.
-[[noreturn]] void ThrowNotAvailableYet(const char* backend, const char* operation);
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/backend/Platform.h"
 
+#include <stdexcept>
+
 #include "core/storage/KelmoApplication.h"
 #include "core/storage/KelmoPlayerPrefs.h"
 #include "core/storage/RuntimePlatform.h"
@@ -65,7 +67,17 @@ void Platform::SetDisableLoginOnStart(bool disable) {
   core::KelmoPlayerPrefs::Save();
 }
 
-QString Platform::GetText(const QString& id) const {
+void Platform::StartAuthAsync(IPlatformBase::AuthCallback onAuthResult) {
+  IPlatformBase* backend = Instance();
+  if (!backend) throw std::logic_error("Platform.StartAuthAsync: no back-end is active");
+  backend->PreAuthenticate();
+  backend->Login([onAuthResult = std::move(onAuthResult)](bool success, const QString& reason) {
+    if (onAuthResult) onAuthResult(success, reason);
+    SetDisableLoginOnStart(!success);
+  });
+}
+
+QString Platform::GetText(const QString& id) {
   IPlatformBase* backend = Instance();
   const QString text = PlatformInterface::Text(id);
   const QString account = backend ? backend->GetAccountTypeText() : QString();

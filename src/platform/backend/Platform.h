@@ -37,9 +37,13 @@ class Platform : public engine::Component {
   static bool DisableLoginOnStart();
   static void SetDisableLoginOnStart(bool disable);
 
+  // Signs in through the active back-end (PreAuthenticate, then Login) and reports the answer. Every
+  // answer then switches the sign-in at start: off after a failure, on after a success.
+  static void StartAuthAsync(IPlatformBase::AuthCallback onAuthResult);
+
   // The text of a sign-in text id, composite-formatted with the account's name as {0}. A text that does
   // not format is logged and shown as it is.
-  QString GetText(const QString& id) const;
+  static QString GetText(const QString& id);
 
   QPointer<PlatformEditor> platformEditor;
   QPointer<PlatformAndroid> platformAndroid;

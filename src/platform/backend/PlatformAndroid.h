@@ -2,12 +2,13 @@
 
 #include "engine/Component.h"
 #include "platform/backend/IPlatformBase.h"
+#include "platform/sdk/ISavedGames.h"
 
 namespace platform {
 
-// The Android back-end: games-services sign-in and saved games, local notifications, Java mail and
-// share classes. Until the Android build brings those bridges, the operations that need them raise
-// NotImplementedError; the rest behave as on the phone.
+// The Android back-end: sign-in to the games service and its saved game "default-remote-save", the
+// two notification channels and local notifications, and the game's own Java mail and share class.
+// It reaches them through Sdk, where the local stand-ins serve on this computer.
 class PlatformAndroid : public engine::Component, public IPlatformBase {
   Q_OBJECT
 
@@ -16,11 +17,17 @@ class PlatformAndroid : public engine::Component, public IPlatformBase {
 
   // Non-zero after a failed sign-in.
   static constexpr const char* kLoginFailedFlagKey = "__google_login_failed_flag";
+  // Diagnostics: every opening of the saved game for writing then counts as the service's internal error.
+  static inline bool OnSavedGameOpenedAndWriteAlwaysInternalError = false;
 
+  // Makes the games service the one to sign in to and registers the channels "dailyRewards" and "friends".
   void PreAuthenticate() override;
+  // Stores whether it failed, then answers.
   void Login(AuthCallback onAuthResult) override;
-  // Also switches off the sign-in at start.
+  // Switches off the sign-in at start; the player stays signed in to the service itself.
   void Logout() override;
+  // Signed in and online: true. Signed in but offline: the internet dialog. Signed out: the
+  // sign-in question.
   bool CheckLoadSavePrecondition(const QString& progressMessage, Action onNotLoggedIn, Action onAbort) override;
   void GetCloudLastSavedMetadataAsync(PeekCallback onPeekResult) override;
   void ExecuteCloudLoad() override;
@@ -28,8 +35,11 @@ class PlatformAndroid : public engine::Component, public IPlatformBase {
   void Report(const QString& reportPopupTitle, const QString& mailTo, const QString& subject, const QString& text,
               const QByteArray& saveData) override;
   void ShareScreenshot(const QByteArray& pngData) override;
+  // The daily notification on the channel "dailyRewards", id 1, first at localHours:00 today while the
+  // hour is still before it, else tomorrow, then every day.
   void RegisterAllNotifications(const QString& title, const QString& body, const QString& largeIcon,
                                 int localHours) override;
+  // The delay is cut to whole seconds; the id is random.
   void RegisterSingleNotification(const QString& title, const QString& body, int afterMs,
                                   const QString& largeIcon) override;
   void ClearAllNotifications() override;
@@ -41,6 +51,11 @@ class PlatformAndroid : public engine::Component, public IPlatformBase {
   QString GetAccountTypeText() override;
 
   bool LoginFailedLastTime() const;
+
+ private:
+  // Opens "default-remote-save" from the network only, the longest play winning a conflict.
+  static void OpenSavedGame(ISavedGames& savedGames, ISavedGames::OpenCallback onOpened);
+  static void CallReportClass(const char* method, const QVariantList& args);
 };
 
 }  // namespace platform

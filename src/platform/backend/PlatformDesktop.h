@@ -10,6 +10,9 @@ class PlatformDesktop : public LocalFilePlatform {
 
  public:
   using LocalFilePlatform::LocalFilePlatform;
+
+ protected:
+  bool NumbersScreenshots() const override { return false; }
 };
 
 }  // namespace platform

@@ -10,6 +10,9 @@ class PlatformEditor : public LocalFilePlatform {
 
  public:
   using LocalFilePlatform::LocalFilePlatform;
+
+ protected:
+  bool NumbersScreenshots() const override { return true; }
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "platform/services/IPlatformAds.h"
 #include "platform/services/IPlatformBackgroundTimeCompensator.h"
+#include "platform/services/IPlatformBoard.h"
 #include "platform/services/IPlatformConfig.h"
 #include "platform/services/IPlatformConfirmPopup.h"
 #include "platform/services/IPlatformLogEntryType.h"
@@ -46,6 +47,8 @@ class PlatformInterface : public engine::Component {
   ServiceRef<IPlatformBackgroundTimeCompensator> backgroundTimeCompensator;
   ServiceRef<IPlatformConfig> config;
   ServiceRef<IPlatformLogger> logger;
+  // Beyond the fourteen: what the score reporter reads of the board.
+  ServiceRef<IPlatformBoard> board;
 
   // Shorthands over Instance for platform code.
   // The text of a platform text id; the id itself without a table or a text helper.
@@ -53,6 +56,13 @@ class PlatformInterface : public engine::Component {
   // A diagnostic line through the table's logger, if any.
   static void LogLine(const QString& line);
   static void LogFormat(const QString& format, const QVariantList& args);
+  // A play-log entry of the platform layer: the code of the entry type, 0 and the step.
+  static void AddPlayLog(int (IPlatformLogEntryType::*code)() const, int step);
+  // The services themselves, or null.
+  static IPlatformConfirmPopup* Dialog();
+  static IPlatformProgressMessage* Progress();
+  // A toast; nothing without one.
+  static void Toast(const QString& message, bool isError);
 };
 
 }  // namespace platform

@@ -15,6 +15,10 @@ void OpenUserReviewPage() {
     engine::Log::Error(QStringLiteral("Platform: no review page address is configured."));
     return;
   }
+  OpenAddressWithSystem(address);
+}
+
+void OpenAddressWithSystem(const QString& address) {
   if (!QDesktopServices::openUrl(QUrl(address))) {
     engine::Log::Warning(QStringLiteral("Platform: the system could not open ") + address);
   }

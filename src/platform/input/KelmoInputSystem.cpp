@@ -4,6 +4,7 @@
 
 #include "core/storage/KelmoApplication.h"
 #include "engine/Input.h"
+#include "engine/Time.h"
 
 namespace platform {
 
@@ -19,7 +20,20 @@ bool KelmoInputSystem::IsLeftCtrlPressed() {
   return Input::GetKey(Qt::Key_Control);
 }
 
+namespace {
+bool backKeyTaken = false;
+// The frame in which the view gave the key back; a press of that frame was still the view's.
+int64_t backKeyGivenBackFrame = -1;
+}  // namespace
+
 bool KelmoInputSystem::WasEscapePressedThisFrame() {
+  return !backKeyTaken && backKeyGivenBackFrame != engine::Time::frameCount && WasBackKeyPressedThisFrame();
+}
+void KelmoInputSystem::SetBackKeyTaken(bool taken) {
+  if (backKeyTaken && !taken) backKeyGivenBackFrame = engine::Time::frameCount;
+  backKeyTaken = taken;
+}
+bool KelmoInputSystem::WasBackKeyPressedThisFrame() {
   return Input::GetKeyDown(Qt::Key_Escape) || Input::GetKeyDown(Qt::Key_Back);
 }
 bool KelmoInputSystem::WasF2PressedThisFrame() {

@@ -26,6 +26,11 @@ class KelmoInputSystem : public engine::Component {
 
   // Keys that went down this frame; Escape includes the phone's back button.
   static bool WasEscapePressedThisFrame();
+  // While a full-screen view of the device covers the game (a video ad), the back key is that view's,
+  // as on a phone: the game sees no Escape until it is given back. The view reads it with
+  // WasBackKeyPressedThisFrame.
+  static void SetBackKeyTaken(bool taken);
+  static bool WasBackKeyPressedThisFrame();
   static bool WasF2PressedThisFrame();
   static bool WasF8PressedThisFrame();
   static bool WasF9PressedThisFrame();

@@ -17,8 +17,8 @@ class IPlatformSaveLoadManager {
   virtual bool IsLoadRollback(const QByteArray& bytes) = 0;
   // Saving would overwrite a blob that is further on.
   virtual bool IsSaveRollback(const QByteArray& bytes) = 0;
-  // Writes the local save file now.
-  virtual void SaveBeforeCloudSave() = 0;
+  // Writes the local save file now; false when it could not, so that no stale file goes up instead.
+  virtual bool SaveBeforeCloudSave() = 0;
 };
 
 }  // namespace platform

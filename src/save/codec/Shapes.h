@@ -64,7 +64,6 @@ class TypeRegistry {
     auto it = types_.find(id);
     return it == types_.end() ? nullptr : it->second;
   }
-  const std::map<TypeId, Validator>& All() const { return types_; }
 
  private:
   std::map<TypeId, Validator> types_;

@@ -76,7 +76,7 @@ void ValidateAny(const nrbf::Value& v, ReadContext& ctx) {
     validate(v, ctx);
   } else if (const auto* arr = std::get_if<std::shared_ptr<nrbf::ArrayObject>>(&v); arr && *arr) {
     ReadContext::Level level(ctx);
-    ctx.Spend((*arr)->items.size());
+    ctx.Spend(NonNullCount(**arr));
     for (size_t i = 0; i < (*arr)->items.size(); ++i) {
       try {
         ValidateAny((*arr)->items[i], ctx);
@@ -85,6 +85,13 @@ void ValidateAny(const nrbf::Value& v, ReadContext& ctx) {
       }
     }
   }
+}
+
+size_t NonNullCount(const nrbf::ArrayObject& a) {
+  size_t count = 0;
+  for (const nrbf::Value& item : a.items)
+    count += !std::holds_alternative<std::monostate>(item);
+  return count;
 }
 
 void ValidateOtherMembers(const nrbf::ClassObject& obj, const TakenMembers& taken, ReadContext& ctx) {

@@ -64,7 +64,6 @@ class TypeRegistry {
     auto it = types_.find(id);
     return it == types_.end() ? nullptr : it->second;
   }
-  const std::map<TypeId, Validator>& All() const { return types_; }
 
  private:
   std::map<TypeId, Validator> types_;
@@ -184,6 +183,10 @@ class TakenMembers {
   uint64_t narrow_ = 0;
   std::vector<bool> wide_;
 };
+
+// The elements of an array that stand for a value: a run of nulls takes next to no bytes in a file, so
+// only the others count against the budget.
+size_t NonNullCount(const nrbf::ArrayObject& a);
 
 // Checks every member that the read did not take.
 void ValidateOtherMembers(const nrbf::ClassObject& obj, const TakenMembers& taken, ReadContext& ctx);
@@ -430,7 +433,7 @@ struct ArrayShape {
       throw SaveFormatError(": the array's length " + std::to_string(a.lengths[0]) + " does not match its " +
                             std::to_string(a.items.size()) + " elements");
     ReadContext::Level level(ctx);
-    ctx.Spend(a.items.size());
+    ctx.Spend(NonNullCount(a));
     std::vector<T> items;
     items.reserve(a.items.size());
     for (size_t i = 0; i < a.items.size(); ++i) {

@@ -89,13 +89,13 @@ struct KelmoSaveData2 {
   ArrayOf<core::QelLong> lootBoxCooltimeRemainMsecList;      // remaining cooldown of each first-kind loot box, ms
   core::QelLong lootBox2CooltimeTotalMsec = 0;               // total cooldown of a second-kind loot box, ms
   ArrayOf<core::QelLong> lootBox2CooltimeRemainMsecList;     // remaining cooldown of each second-kind loot box, ms
-  std::shared_ptr<AchievementRecord2> achievementGathered;   // legacy: achievement counters reached (Part 7.101)
+  std::shared_ptr<AchievementRecord2> achievementGathered;   // legacy: achievement counters reached
   std::shared_ptr<AchievementRecord2> achievementRedeemed;   // legacy: achievement counters redeemed
   std::shared_ptr<AchievementRecord3> achievementGathered3;  // legacy
   std::shared_ptr<AchievementRecord3> achievementRedeemed3;  // legacy
   std::shared_ptr<AchievementRecord4> achievementGathered4;  // legacy
   std::shared_ptr<AchievementRecord4> achievementRedeemed4;  // legacy
-  std::shared_ptr<board::AchievementRecord5> achievementGathered5;  // achievement counters reached (Part 7.101)
+  std::shared_ptr<board::AchievementRecord5> achievementGathered5;  // achievement counters reached
   std::shared_ptr<board::AchievementRecord5> achievementRedeemed5;  // achievement counters already turned into rewards
   core::QelInt autoMergerGatherCount = 2;                           // gather capacity of an automatic merge machine
   core::QelLong lootBoxRewardGem = 1;                               // gem reward of a first-kind loot box
@@ -116,8 +116,7 @@ struct KelmoSaveData2 {
   core::QelInt fastAutoMergerGatherCount = 0;          // gather count of the fast automatic merge (below 2 means off)
   core::QelInt autoMergerStackCount = 1;               // maximum charges of each automatic merge machine
   core::QelLong savedAtUtcTicks;                       // device UTC time of the save, ticks
-  std::shared_ptr<shop::LuckyDrawMachineSaveData>
-      luckyDrawMachineSaveData;  // state of the lucky-draw machine (Part 8.109)
+  std::shared_ptr<shop::LuckyDrawMachineSaveData> luckyDrawMachineSaveData;  // state of the lucky-draw machine
   std::shared_ptr<shop::LuckyDrawMachineSaveData>
       luckyDrawShopSaveData;                               // state of the lucky-draw shop's machine (same record type)
   core::QelLong lastFreeLuckyDrawTicketRefilledTicks = 0;  // time of the last free-ticket refill, ticks

@@ -74,7 +74,7 @@ struct SampleOf {
       return core::QelUInt128(core::UInt128(static_cast<uint64_t>(s.Next()), static_cast<uint64_t>(s.Next())));
     } else if constexpr (std::is_same_v<T, core::UDateTime>) {
       // 2019-07-20 plus a few seconds and a fraction, which the text form would lose.
-      return core::UDateTime(core::DateTime{636991920000000000 + s.Next() * 10'000'123});
+      return core::UDateTime(core::DateTime{636991920000000000 + int64_t{s.Next()} * 10'000'123});
     } else if constexpr (IsSharedPtr<T>::value) {
       return std::make_shared<typename T::element_type>(Sample<typename T::element_type>(s));
     } else if constexpr (codec::Record<T>) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,10 @@ class PlatedRewardsHub : public board::KelmoSpawner {
 
  public:
   struct Plated {
-    const char* kind;
+    std::string kind;
     core::UInt128 amount;  // the level, for an item
     friend bool operator==(const Plated&, const Plated&) = default;
+    friend void PrintTo(const Plated& p, std::ostream* os) { *os << p.kind << ' ' << p.amount.ToString(); }
   };
 
   void SpawnPlatedKelmo(int level) override { plated.push_back({"item", core::UInt128(static_cast<uint64_t>(level))}); }

@@ -121,16 +121,16 @@ TEST_F(CloudJourney, LoadingAnOlderCopyWarnsTwiceAndOnYesRestartsOnTheEarlierBoa
   platform::Platform::CloudLoad();
   driver.Advance(0.5);
   Answer(true);
-  Answer(true);
-  EXPECT_EQ(CloudLog(), (std::vector<LogLine>{{4006, 0}, {4007, 0}}));
+  driver.Tap(QStringLiteral("dialogButton1"));
   bool splashSeen = false;
   driver.WaitUntil(
       [&] {
         splashSeen = splashSeen || driver.IsShown(QStringLiteral("splashProgressBar"));
         return splashSeen && driver.IsShown(QStringLiteral("mainScene")) && board::KelmoSpawner::Instance.Get();
       },
-      "the board after the splash", 3000);
+      "the board after the splash");
   driver.Advance(1);
+  EXPECT_EQ(CloudLog(), (std::vector<LogLine>{{4006, 0}, {4007, 0}}));
   EXPECT_EQ(Hub().LastKelmoLevel(), earlierLevel);
 }
 

@@ -134,4 +134,29 @@ TEST_F(CloudJourney, LoadingAnOlderCopyWarnsTwiceAndOnYesRestartsOnTheEarlierBoa
   EXPECT_EQ(Hub().LastKelmoLevel(), earlierLevel);
 }
 
+// The second load question with its red warning, in English and Japanese, for the platform page. Run
+// under Xvfb from the repository root:
+//   DISPLAY=:99 QT_QPA_PLATFORM=xcb build/bin/kelmo_platform_journeys_tests
+//     --gtest_also_run_disabled_tests --gtest_filter='*CloudScreenshots*'
+TEST_F(CloudJourney, DISABLED_CloudScreenshots) {
+  platform::Platform::CloudSave();
+  driver.Advance(0.5);
+  Answer(true);
+  Hub().SetLastKelmoLevel(Hub().LastKelmoLevel() + 2);
+  const std::pair<core::KelmoLanguageCode, const char*> languages[] = {{core::KelmoLanguageCode::En, "en"},
+                                                                       {core::KelmoLanguageCode::Ja, "ja"}};
+  for (const auto& [code, name] : languages) {
+    core::Data::Instance.Get()->SetCurrentLanguageCode(code);
+    if (core::FontManager* fonts = core::FontManager::Instance.Get()) fonts->NotifyLanguageChanged();
+    driver.Frame();
+    platform::Platform::CloudLoad();
+    driver.Advance(0.5);
+    Answer(true);
+    driver.Advance(0.5);
+    driver.Screenshot(QStringLiteral("docs/screenshots/cloud-rollback-question-%1.png").arg(QLatin1String(name)));
+    Answer(false);
+    Answer(true);
+  }
+}
+
 }  // namespace

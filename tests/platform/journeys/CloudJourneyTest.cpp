@@ -2,17 +2,22 @@
 // an empty cloud, a first save, and loading an older copy over a game that is further along.
 
 #include <gtest/gtest.h>
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtQuick/QQuickItem>
 
 #include "board/hub/KelmoSpawner.h"
+#include "core/storage/KelmoFile.h"
 #include "core/tables/Data.h"
 #include "core/text/FontManager.h"
 #include "core/text/LocalizedTextUtil.h"
 #include "online/playlog/KelmoLogManager.h"
 #include "platform/backend/Platform.h"
 #include "platform/backend/PlatformSaveUtil.h"
+#include "save/cloud/CloudBlob.h"
+#include "save/load/SaveLoadManager.h"
 #include "support/JourneyTest.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -132,6 +137,58 @@ TEST_F(CloudJourney, LoadingAnOlderCopyWarnsTwiceAndOnYesRestartsOnTheEarlierBoa
   driver.Advance(1);
   EXPECT_EQ(CloudLog(), (std::vector<LogLine>{{4006, 0}, {4007, 0}}));
   EXPECT_EQ(Hub().LastKelmoLevel(), earlierLevel);
+}
+
+// A cloud copy whose save file is missing or unreadable is refused before any local save is touched.
+TEST_F(CloudJourney, ABadCopyKeepsTheSavesAndShowsTheLoadError) {
+  using namespace save::cloud;
+  const QByteArray summaryAhead[][2] = {
+      {ACCOUNT_LEVEL_KEY, EncodeInt32(99)}, {ACCOUNT_LEVEL_EXP_KEY, EncodeInt32(1)},
+      {ACCOUNT_GEM_KEY, EncodeAmount(0)},   {ACCOUNT_RICE_RATE_KEY, EncodeAmount(0)},
+      {SAVE_DATE_KEY, EncodeInt64(1)},
+  };
+  struct Case {
+    const char* what;
+    std::optional<QByteArray> saveFile;
+  };
+  const Case cases[] = {{"no save file", std::nullopt},
+                        {"an empty save file", QByteArray()},
+                        {"a save file that does not read", QByteArray("garbage, not a save")}};
+  ASSERT_TRUE(save::SaveLoadManager::Instance->SaveBeforeCloudSave());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kelmo::test::ExpectLog("the cloud copy");
+    BlobEntries entries;
+    if (c.saveFile) entries.push_back({QStringLiteral("save.dat"), *c.saveFile});
+    for (const auto& [key, value] : summaryAhead)
+      entries.push_back({QString::fromLatin1(key), value});
+    core::KelmoFile::WriteAllBytes(platform::PlatformSaveUtil::RemoteSaveFileForEditor(), EncodeBlob(entries));
+    const QString newest = save::SaveLoadManager::LoadFileName();
+    const QByteArray before = core::KelmoFile::ReadAllBytes(newest);
+
+    platform::Platform::CloudLoad();
+    driver.Advance(0.5);
+    ASSERT_TRUE(AsksYesOrNo());
+    Answer(true);
+    EXPECT_TRUE(DialogMessage().startsWith(Text("\\클라우드 불러오기를 실패했습니다.")))
+        << DialogMessage().toStdString();
+    EXPECT_EQ(save::SaveLoadManager::LoadFileName(), newest);
+    EXPECT_EQ(core::KelmoFile::ReadAllBytes(newest), before);
+    EXPECT_FALSE(save::SaveLoadManager::SavesRefused());
+    EXPECT_EQ(CloudLog(), (std::vector<LogLine>{{4006, 0}})) << "no load end";
+    Answer(true);
+  }
+}
+
+// A cloud that cannot be looked at may hold further progress: the save stops rather than overwrite it.
+TEST_F(CloudJourney, ASaveStopsWhenTheCloudCannotBeRead) {
+  ASSERT_TRUE(QDir().mkpath(platform::PlatformSaveUtil::RemoteSaveFileForEditor()));
+  kelmo::test::ExpectLog(platform::PlatformSaveUtil::remoteSaveFileName);
+  platform::Platform::CloudSave();
+  driver.Advance(0.5);
+  EXPECT_TRUE(DialogMessage().startsWith(Text("\\클라우드 저장에 실패했습니다."))) << DialogMessage().toStdString();
+  EXPECT_FALSE(AsksYesOrNo());
+  EXPECT_EQ(CloudLog(), (std::vector<LogLine>{{4009, 0}}));
 }
 
 // The second load question with its red warning, in English and Japanese, for the platform page. Run

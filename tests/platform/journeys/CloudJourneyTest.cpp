@@ -47,6 +47,9 @@ class CloudJourney : public JourneyTest {
     logMark = LogCount();
   }
 
+  // The next game in this process starts with nothing of this one's save memory.
+  void TearDown() override { save::SaveLoadManager::ForgetProcessMemory(); }
+
   static int LogCount() {
     online::KelmoLogManager::Instance->Flush();
     return online::KelmoLogManager::Count();
@@ -188,6 +191,19 @@ TEST_F(CloudJourney, ASaveStopsWhenTheCloudCannotBeRead) {
   driver.Advance(0.5);
   EXPECT_TRUE(DialogMessage().startsWith(Text("\\클라우드 저장에 실패했습니다."))) << DialogMessage().toStdString();
   EXPECT_FALSE(AsksYesOrNo());
+  EXPECT_EQ(CloudLog(), (std::vector<LogLine>{{4009, 0}}));
+}
+
+// When the local save cannot be written, no stale file goes up under the current summary.
+TEST_F(CloudJourney, ASaveStopsWhenTheLocalSaveFails) {
+  // The saves were just replaced from outside, so the board may not write over them.
+  save::SaveLoadManager::RefuseSavesUntilBoardRebuilt();
+  kelmo::test::ExpectLog("Writing to disk failed");
+  kelmo::test::ExpectLog("클라우드 저장에 실패했습니다");
+  platform::Platform::CloudSave();
+  driver.Advance(0.5);
+  EXPECT_FALSE(QFileInfo::exists(platform::PlatformSaveUtil::RemoteSaveFileForEditor()));
+  EXPECT_EQ(DialogMessage(), Text("\\클라우드 저장에 실패했습니다."));
   EXPECT_EQ(CloudLog(), (std::vector<LogLine>{{4009, 0}}));
 }
 

@@ -128,7 +128,7 @@ void KelmoPlatform::LoadDataAndLoadSplashScene(const Entries& remoteSaveDict) {
       continue;
     }
     try {
-      core::KelmoFile::WriteAllBytes(key, value);
+      core::KelmoFile::WriteAllBytes(core::KelmoApplication::PersistentDataPath() + QLatin1Char('/') + key, value);
     } catch (const core::FileError& e) {
       // The summary files are for diagnosis only; the game reads the save file.
       engine::Log::Error(QString::fromUtf8(e.what()));

@@ -7,6 +7,7 @@
 #include <QtQuick/QQuickItem>
 
 #include "board/hub/KelmoSpawner.h"
+#include "core/storage/KelmoApplication.h"
 #include "core/storage/KelmoFile.h"
 #include "core/tables/Data.h"
 #include "core/text/FontManager.h"

@@ -388,6 +388,10 @@ TEST_F(SaveJourney, MusicOffJapaneseAndTheBigScreenAreKeptAcrossARestart) {
   driver->Advance(4);
   const std::multiset<int> levels = LevelsOnBoard();
   ASSERT_EQ(levels, (std::multiset<int>{1, 2}));
+  if (driver->IsShown("newKelmoPopup")) {
+    driver->Tap("newKelmoPopupClose");
+    driver->Advance(0.3);
+  }
 
   driver->Tap("configButton");
   driver->Advance(0.4);

@@ -1,7 +1,5 @@
 #include "shell/config/ConfigPopup.h"
 
-#include <QCoreApplication>
-
 #include "core/tables/Data.h"
 #include "core/text/FontManager.h"
 #include "engine/Log.h"
@@ -27,7 +25,7 @@ int ConfigPopup::GetLanguageIndex(core::KelmoLanguageCode code) {
 
 QString ConfigPopup::GetAppMetaInfo() {
   const platform::AppMetaInfo& info = platform::AppMetaInfo::Load();
-  const QString version = QCoreApplication::applicationVersion();
+  const QString version = QStringLiteral(KELMO_VERSION_TEXT);
   const QString platformBuild = QStringLiteral("%1,%2").arg(info.androidBundleVersionCode).arg(info.iosBuildNumber);
   if (info.buildNumber.isEmpty()) return QStringLiteral("v%1 [UNKNOWN]").arg(version);
   return QStringLiteral("v%1#%2 %3 [%4]").arg(version, info.buildNumber, info.buildStartDateTime, platformBuild);

@@ -51,7 +51,7 @@ PopupCanvas {
       model: rows
       delegate: Loader {
         required property var modelData
-        width: list.width
+        width: ListView.view.width
         sourceComponent: modelData.kind === "header" ? headerRow
                        : modelData.kind === "sound" ? soundRow
                        : modelData.kind === "language" ? languageRow : optionRow

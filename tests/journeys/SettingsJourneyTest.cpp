@@ -11,6 +11,7 @@
 #include "save/load/SaveLoadManager.h"
 #include "save/scene/SideButtonGroup.h"
 #include "shell/config/ConfigPopup.h"
+#include "shell/skin/SkinManager.h"
 #include "shell/sound/Sound.h"
 #include "support/LogCapture.h"
 
@@ -152,6 +153,27 @@ TEST_F(SettingsJourney, IdleUnderTheBlurClosesThePopupsUntilAClickAndTheAutosave
   driver.Frame();
   EXPECT_FALSE(driver.IsShown("idleBlurPicture")) << "a click restores the board";
   EXPECT_FALSE(driver.IsShown("configPopup")) << "popups closed by the blur stay closed";
+}
+
+TEST_F(SettingsJourney, TheChosenSkinsDressTheBoardAndAnIndexPastThePicturesShowsNone) {
+  StartNewGame();
+  shell::SkinManager* skins = shell::SkinManager::Instance.Get();
+  ASSERT_TRUE(skins);
+  QQuickItem* sky = driver.Find(QStringLiteral("BG Image"));
+  ASSERT_TRUE(sky);
+  skins->SetBackground(7);
+  skins->SetFloor(3);
+  skins->SelectMusic(2);
+  driver.Frame();
+  EXPECT_TRUE(sky->property("source").toUrl().toString().endsWith("background_07.svg"));
+  EXPECT_TRUE(sky->isVisible());
+  EXPECT_EQ(skins->Music(), 2) << "through the scene's music selector";
+
+  skins->SetBackground(16);
+  skins->SetFloor(15);
+  driver.Frame();
+  EXPECT_FALSE(sky->isVisible());
+  EXPECT_FALSE(driver.IsShown("Column Image (1)")) << "no floor, and none of its lanes";
 }
 
 TEST_F(SettingsJourney, AFailedSaveKeepsThePlayerOnTheBoardWithItsDialog) {

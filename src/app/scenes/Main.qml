@@ -122,7 +122,7 @@ Item {
     objectName: "BG Image"
     anchors.fill: parent
     visible: skinManager.background >= 0 && skinManager.background < 16
-    source: Atlas.artUrl("backgrounds/background_" + String(skinManager.background).padStart(2, "0") + ".svg")
+    source: visible ? Atlas.artUrl("backgrounds/background_" + String(skinManager.background).padStart(2, "0") + ".svg") : ""
     fillMode: Image.PreserveAspectCrop
     sourceSize: Qt.size(540, 960)
   }
@@ -215,21 +215,24 @@ Item {
 
       Image {
         anchors.fill: parent
+        id: floorImage
         visible: skinManager.floor >= 0 && skinManager.floor < 15
-        source: Atlas.artUrl("floors/floor_" + String(skinManager.floor).padStart(2, "0") + ".svg")
+        source: visible ? Atlas.artUrl("floors/floor_" + String(skinManager.floor).padStart(2, "0") + ".svg") : ""
         sourceSize: Qt.size(500, 640)
         fillMode: Image.Stretch
       }
       Image {
         objectName: "Column Image (1)"
         x: 106; y: 10; width: 96; height: board.height - 30
-        source: Atlas.artUrl("floors/floor_" + String(skinManager.floor).padStart(2, "0") + "_column.svg")
+        visible: floorImage.visible
+        source: visible ? Atlas.artUrl("floors/floor_" + String(skinManager.floor).padStart(2, "0") + "_column.svg") : ""
         sourceSize: Qt.size(96, 610)
       }
       Image {
         objectName: "Column Image (2)"
         x: 298; y: 10; width: 96; height: board.height - 30
-        source: Atlas.artUrl("floors/floor_" + String(skinManager.floor).padStart(2, "0") + "_column.svg")
+        visible: floorImage.visible
+        source: visible ? Atlas.artUrl("floors/floor_" + String(skinManager.floor).padStart(2, "0") + "_column.svg") : ""
         sourceSize: Qt.size(96, 610)
       }
       Item {

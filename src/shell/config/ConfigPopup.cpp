@@ -3,6 +3,7 @@
 #include "core/tables/Data.h"
 #include "core/text/FontManager.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 #include "platform/device/AppMetaInfo.h"
 #include "shell/sound/Sound.h"
 
@@ -48,6 +49,9 @@ void ConfigPopup::SetOn(Option option, bool on) {
 }
 
 void ConfigPopup::UpdateBlurWatchdog(bool b) {
+  // The blur belongs to the board scene; with no board scene loaded there is nothing to switch.
+  engine::Scenes* scenes = engine::Scenes::Current();
+  if (!postprocessingBlur && (!scenes || !scenes->GetSceneByName(QStringLiteral("Main")))) return;
   if (!postprocessingBlur) {
     engine::Log::Error(QStringLiteral("0 'PostprocessingBlur' component(s) found. Should be one."));
     return;

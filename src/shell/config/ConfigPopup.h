@@ -76,7 +76,8 @@ class ConfigPopup : public engine::Component {
   QPointer<Subcanvas> subcanvas;
   QPointer<PostprocessingBlur> postprocessingBlur;
 
-  // Starts or stops the idle blur's watchdog; without a blur it logs an error and switches nothing.
+  // Starts or stops the idle blur's watchdog. A board scene without a blur logs an error; without a
+  // board scene nothing is switched.
   void UpdateBlurWatchdog(bool b);
 
   // A toggle's state; setting a new state runs the option's change handler, the same state nothing.

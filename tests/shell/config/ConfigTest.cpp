@@ -60,8 +60,7 @@ TEST_F(Settings, ATogglesHandlerRunsOnlyWhenItsStateChanges) {
   EXPECT_EQ(changed.count(), 2);
 }
 
-TEST_F(Settings, TheBlurOptionWithoutABlurLogsAndSwitchesNothing) {
-  kelmo::test::ExpectLog("0 'PostprocessingBlur' component(s) found. Should be one.");
+TEST_F(Settings, TheBlurOptionWithoutTheBoardSceneSwitchesNothing) {
   shell::ConfigPopup config;
   config.SetIsBlurWatchdogOn(true);
   EXPECT_TRUE(config.IsBlurWatchdogOn()) << "the toggle itself keeps its state for the save";

@@ -22,6 +22,7 @@
 #include "shell/popup/GenericListPopup.h"
 #include "shell/popup/Subcanvas.h"
 #include "shell/scene/Splash.h"
+#include "shell/skin/PostprocessingBlur.h"
 #include "shell/skin/SkinManager.h"
 #include "shell/sound/MusicSelector.h"
 #include "shell/sound/Sound.h"
@@ -55,6 +56,7 @@ void RegisterQmlTypes() {
   qmlRegisterType<ModalBannerPopup>("Kelmo", 1, 0, "ModalBannerPopup");
   qmlRegisterType<ModalBannerCancelCanvas>("Kelmo", 1, 0, "ModalBannerCancelCanvas");
 
+  RegisterQmlFile("config", "ConfigPopupView");
   RegisterQmlFile("popup", "PopupCanvas");
   RegisterQmlFile("popup", "PopupLayer");
   RegisterQmlFile("dialog", "Dialog");
@@ -68,6 +70,7 @@ void RegisterQmlTypes() {
   qmlRegisterType<SoundLayoutGroup>("Kelmo", 1, 0, "SoundLayoutGroup");
   qmlRegisterType<ConfigPopup>("Kelmo", 1, 0, "ConfigPopup");
   qmlRegisterType<SkinManager>("Kelmo", 1, 0, "SkinManager");
+  qmlRegisterType<PostprocessingBlur>("Kelmo", 1, 0, "PostprocessingBlur");
   qmlRegisterSingletonType<SoundInstance>("Kelmo", 1, 0, "SoundInstance",
                                           [](QQmlEngine*, QJSEngine*) { return new SoundInstance(); });
   RegisterBehaviourTypes();

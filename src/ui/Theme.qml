@@ -60,6 +60,8 @@ QtObject {
   // The reference canvas: portrait first, scaled to any window.
   readonly property real canvasWidth: 540
   readonly property real canvasHeight: 960
+  // The width the canvas is fitted to in the big screen layout.
+  readonly property real bigScreenCanvasWidth: 640
 
   // The current display language (Ko 0, Ja 1, Ch 2, Tw 3, En 4) and its font. The language settings
   // set the code; every text of the game takes `fontFamily`.

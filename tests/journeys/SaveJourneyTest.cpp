@@ -16,6 +16,7 @@
 
 #include "board/hub/KelmoSpawner.h"
 #include "board/item/Kelmo.h"
+#include "core/text/DisplaySettings.h"
 #include "core/text/LocalizedTextUtil.h"
 #include "driver/Driver.h"
 #include "driver/ItemTree.h"
@@ -23,6 +24,9 @@
 #include "engine/Loop.h"
 #include "save/codec/SaveCodec.h"
 #include "save/load/SaveLoadManager.h"
+#include "shell/config/ConfigPopup.h"
+#include "shell/sound/Sound.h"
+#include "support/JourneyTest.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -66,7 +70,8 @@ class SaveJourney : public ::testing::Test {
     options.configuration.randomSeed = 20240611;
     options.configuration.dataFolder = folder.filePath("data");
     options.configuration.preferencesFile = folder.filePath("preferences.json");
-    driver = std::make_unique<driver::Driver>(std::move(options));
+    services = std::make_unique<LocalServices>();
+    driver = std::make_unique<driver::Driver>(kelmo::test::JourneyTest::WithLocalTime(*services, std::move(options)));
     driver->Start();
     bool splashSeen = false;
     driver->WaitUntil(
@@ -151,6 +156,7 @@ class SaveJourney : public ::testing::Test {
   }
 
   QTemporaryDir folder;
+  std::unique_ptr<LocalServices> services;
   std::unique_ptr<driver::Driver> driver;
 };
 
@@ -367,3 +373,51 @@ TEST_F(SaveJourney, ASaveFromANewerGameOverGoodOlderOnesAsksForAnUpdate) {
 }
 
 }  // namespace
+
+TEST_F(SaveJourney, MusicOffJapaneseAndTheBigScreenAreKeptAcrossARestart) {
+  REQUIRE_SAVE_STEPS();
+  Start();
+  AnswerWelcome();
+  TapLine(3);
+  std::vector<QQuickItem*> items;
+  for (QQuickItem* item : driver->FindAll([](QQuickItem* i) { return driver::TypeName(i) == "KelmoFull"; }))
+    items.push_back(item);
+  ASSERT_GE(items.size(), 2u);
+  driver->DragAt(items[0]->mapToScene({items[0]->width() / 2, items[0]->height() / 2}),
+                 items[1]->mapToScene({items[1]->width() / 2, items[1]->height() / 2}));
+  driver->Advance(4);
+  const std::multiset<int> levels = LevelsOnBoard();
+  ASSERT_EQ(levels, (std::multiset<int>{1, 2}));
+  if (driver->IsShown("newKelmoPopup")) {
+    driver->Tap("newKelmoPopupClose");
+    driver->Advance(0.3);
+  }
+
+  driver->Tap("configButton");
+  driver->Advance(0.4);
+  driver->Tap("bgmToggle");
+  driver->Tap("bigScreenToggle");
+  driver->Tap("languageDropdown");
+  driver->Advance(0.4);
+  driver->Tap("languageOption3");
+  driver->Advance(0.3);
+  ASSERT_FALSE(shell::Sound::Instance.Get()->BgmAudioSourceActive());
+  ASSERT_EQ(core::DisplaySettings::Current().CurrentLanguageCode, core::KelmoLanguageCode::Ja);
+  Quit();
+  // The next process starts from the device's language and the small screen.
+  core::DisplaySettings::Current().CurrentLanguageCode = core::KelmoLanguageCode::En;
+  core::DisplaySettings::Current().IsBigScreenOn = false;
+
+  Start();
+  driver->Advance(1);
+  EXPECT_FALSE(driver->IsShown("dialog")) << "no welcome for a returning player";
+  EXPECT_EQ(LevelsOnBoard(), levels);
+  EXPECT_FALSE(shell::Sound::Instance.Get()->BgmAudioSourceActive());
+  EXPECT_EQ(core::DisplaySettings::Current().CurrentLanguageCode, core::KelmoLanguageCode::Ja);
+  EXPECT_TRUE(core::DisplaySettings::Current().IsBigScreenOn);
+  EXPECT_TRUE(shell::ConfigPopup::Instance.Get()->IsBigScreenOn());
+  driver->Tap("configButton");
+  driver->Advance(0.4);
+  EXPECT_TRUE(driver->IsTextVisible(QString::fromUtf8("設定"))) << "the settings open in Japanese";
+  EXPECT_TRUE(driver->IsTextVisible(QString::fromUtf8("日本語")));
+}

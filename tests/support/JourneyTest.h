@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LocalServices.h"
 #include "driver/Driver.h"
 
 namespace kelmo::test {
@@ -10,6 +11,17 @@ namespace kelmo::test {
 // driver that plays it as a person would. Fixtures that need other options pass them on:
 //   class DevJourney : public JourneyTest { DevJourney() : JourneyTest(WithDevelopmentBuild()) {} };
 class JourneyTest : public ::testing::Test {
+ public:
+  // Points the game's time sources at a kelmo-services of this test's own, started here.
+  static driver::Driver::Options WithLocalTime(LocalServices& services, driver::Driver::Options options) {
+    if (!services.Start({})) throw std::runtime_error("no local services: " + services.Problem().toStdString());
+    const QString base = QStringLiteral("http://127.0.0.1:%1/time/").arg(services.Port());
+    options.configuration.ntpHosts = {QStringLiteral("127.0.0.1")};
+    options.configuration.ntpPort = services.Port();
+    options.configuration.timeWebAddresses = {base + "4", base + "5", base + "6"};
+    return options;
+  }
+
  protected:
   static constexpr uint64_t kSeed = 20240611;
 
@@ -19,7 +31,8 @@ class JourneyTest : public ::testing::Test {
     return options;
   }
 
-  explicit JourneyTest(driver::Driver::Options options = JourneyOptions()) : driver(std::move(options)) {
+  explicit JourneyTest(driver::Driver::Options options = JourneyOptions())
+      : driver(WithLocalTime(services, std::move(options))) {
     driver.Start();
   }
 
@@ -36,6 +49,7 @@ class JourneyTest : public ::testing::Test {
     driver.Advance(0.5);
   }
 
+  LocalServices services;
   driver::Driver driver;
 };
 

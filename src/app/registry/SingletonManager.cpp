@@ -42,6 +42,8 @@ void SingletonManager::Awake() {
     shell::ProgressMessage::Instance = simpleProgressMessage.data();
   }
   shell::Sound::Instance = sound.data();
+  shell::ConfigPopup::Instance = configPopup.data();
+  shell::SkinManager::Instance = skinManager.data();
   board::KelmoSpawner::PublishFirstPresent(kelmoSpawner, contestKelmoSpawner, mahjongKelmoSpawner);
   board::PoofPooler::Instance = poofPooler.data();
   board::PoofLightningPooler::Instance = poofLightningPooler.data();

@@ -24,6 +24,7 @@
 #include "platform/notch/TopNotchOffsetGroup.h"
 #include "save/autosave/AutoSaver.h"
 #include "save/load/SaveLoadManager.h"
+#include "shell/config/ConfigPopup.h"
 #include "shell/dialog/ConfirmPopup.h"
 #include "shell/message/ProgressMessage.h"
 #include "shell/message/ShortMessage.h"
@@ -31,6 +32,7 @@
 #include "shell/message/SimpleProgressMessage.h"
 #include "shell/message/SimpleShortMessage.h"
 #include "shell/popup/BackButtonHandler.h"
+#include "shell/skin/SkinManager.h"
 #include "shell/sound/Sound.h"
 
 namespace app {
@@ -52,6 +54,8 @@ class SingletonManager : public engine::Component {
   Q_PROPERTY(board::GatherRicePooler* gatherRicePooler MEMBER gatherRicePooler)
   Q_PROPERTY(board::StainSpawner* stainSpawner MEMBER stainSpawner)
   Q_PROPERTY(shell::Sound* sound MEMBER sound)
+  Q_PROPERTY(shell::ConfigPopup* configPopup MEMBER configPopup)
+  Q_PROPERTY(shell::SkinManager* skinManager MEMBER skinManager)
   Q_PROPERTY(core::FontManager* fontManager MEMBER fontManager)
   Q_PROPERTY(board::KelmoCamera* kelmoCamera MEMBER kelmoCamera)
   Q_PROPERTY(platform::Vibration* vibration MEMBER vibration)
@@ -89,6 +93,8 @@ class SingletonManager : public engine::Component {
   QPointer<board::GatherRicePooler> gatherRicePooler;
   QPointer<board::StainSpawner> stainSpawner;
   QPointer<shell::Sound> sound;
+  QPointer<shell::ConfigPopup> configPopup;
+  QPointer<shell::SkinManager> skinManager;
   QPointer<core::FontManager> fontManager;
   QPointer<board::KelmoCamera> kelmoCamera;
   QPointer<platform::Vibration> vibration;

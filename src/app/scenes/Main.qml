@@ -15,6 +15,8 @@ Item {
     autoSaver: autoSaver
     errorReporter: errorReporter
     sound: sound
+    configPopup: configPopup.popup
+    skinManager: skinManager
     fontManager: fontManager
     kelmoCamera: kelmoCamera
     vibration: vibration
@@ -63,6 +65,7 @@ Item {
   }
   SaveLoadManager { id: saveLoadManager }
   AutoSaver { id: autoSaver; saveLoadManager: saveLoadManager }
+  SideButtonGroup { objectName: "sideButtonGroup"; saveLoadManager: saveLoadManager }
   ErrorReporter { id: errorReporter }
   KelmoSpawner {
     id: hub
@@ -84,10 +87,13 @@ Item {
     newKelmoPopup: newKelmoPopup.popup
     smallPopupSubcanvasList: [newKelmoPopup.subcanvas]
     platformLocalNotification: localNotification
+    networkTime: networkTime
   }
   KelmoCamera { id: kelmoCamera; mainCamera: stage.canvas }
   PlatformLocalNotification { id: localNotification }
-  MusicSelector { objectName: "musicSelector"; music: MusicSelector.Normal }
+  MusicSelector { id: musicSelector; objectName: "musicSelector"; music: MusicSelector.Normal }
+  SkinManager { id: skinManager; objectName: "skinManager"; musicSelector: musicSelector }
+  NetworkTime { id: networkTime; objectName: "networkTime" }
   Binding { target: Theme; property: "fontFamily"; value: fontManager.currentLanguageFont }
   PlatformInterface { id: platformInterface }
   Platform {
@@ -112,9 +118,11 @@ Item {
 
   // The sky behind everything.
   Image {
+    id: backgroundImage
     objectName: "BG Image"
     anchors.fill: parent
-    source: Atlas.artUrl("backgrounds/background_00.svg")
+    visible: skinManager.background >= 0 && skinManager.background < 16
+    source: visible ? Atlas.artUrl("backgrounds/background_" + String(skinManager.background).padStart(2, "0") + ".svg") : ""
     fillMode: Image.PreserveAspectCrop
     sourceSize: Qt.size(540, 960)
   }
@@ -123,6 +131,7 @@ Item {
     id: stage
     objectName: "Canvas"
     anchors.fill: parent
+    bigScreen: data.isBigScreenOn
 
     // Rice and gems, with what the board earns each second.
     Item {
@@ -170,6 +179,24 @@ Item {
       }
     }
 
+    // The settings button, right under the gem counter.
+    Image {
+      objectName: "configButton"
+      anchors { right: topBar.right; top: topBar.bottom; topMargin: 4 }
+      width: 56; height: 56
+      source: Atlas.artUrl("icons/button_settings.svg")
+      sourceSize: Qt.size(112, 112)
+      scale: configArea.pressed ? 0.9 : 1
+      MouseArea {
+        id: configArea
+        anchors.fill: parent
+        onClicked: {
+          configPopup.popup.PlayButtonClick()
+          configPopup.popup.Open()
+        }
+      }
+    }
+
     // Room for the order plates above the board.
     Item {
       id: orderArea
@@ -188,20 +215,24 @@ Item {
 
       Image {
         anchors.fill: parent
-        source: Atlas.artUrl("floors/floor_00.svg")
+        id: floorImage
+        visible: skinManager.floor >= 0 && skinManager.floor < 15
+        source: visible ? Atlas.artUrl("floors/floor_" + String(skinManager.floor).padStart(2, "0") + ".svg") : ""
         sourceSize: Qt.size(500, 640)
         fillMode: Image.Stretch
       }
       Image {
         objectName: "Column Image (1)"
         x: 106; y: 10; width: 96; height: board.height - 30
-        source: Atlas.artUrl("floors/floor_00_column.svg")
+        visible: floorImage.visible
+        source: visible ? Atlas.artUrl("floors/floor_" + String(skinManager.floor).padStart(2, "0") + "_column.svg") : ""
         sourceSize: Qt.size(96, 610)
       }
       Image {
         objectName: "Column Image (2)"
         x: 298; y: 10; width: 96; height: board.height - 30
-        source: Atlas.artUrl("floors/floor_00_column.svg")
+        visible: floorImage.visible
+        source: visible ? Atlas.artUrl("floors/floor_" + String(skinManager.floor).padStart(2, "0") + "_column.svg") : ""
         sourceSize: Qt.size(96, 610)
       }
       Item {
@@ -348,9 +379,51 @@ Item {
   Stage {
     anchors.fill: parent
     NewKelmoPopupView { id: newKelmoPopup }
+    ConfigPopupView { id: configPopup; popup.postprocessingBlur: idleBlur }
     PopupLayer { id: popups }
     LocalServicesSheet { z: 1500 }
     LocalAdOverlay { z: 2000 }
+  }
+  // The idle blur: the board and its sky captured once, drawn from a picture a 32nd of the window's
+  // size, smoothly stretched back over everything. A touch anywhere ends it.
+  PostprocessingBlur {
+    id: idleBlur
+    objectName: "postprocessingBlur"
+    enabled: false
+    onCaptureRequested: {
+      frozenSky.scheduleUpdate()
+      frozenBoard.scheduleUpdate()
+      reducedX.scheduleUpdate()
+      reducedXY.scheduleUpdate()
+    }
+  }
+  Item {
+    id: frozenScene
+    anchors.fill: parent
+    visible: false
+    ShaderEffectSource { id: frozenSky; anchors.fill: parent; sourceItem: backgroundImage; live: false }
+    ShaderEffectSource { id: frozenBoard; anchors.fill: parent; sourceItem: stage; live: false }
+  }
+  ShaderEffectSource {
+    id: reducedX
+    anchors.fill: parent
+    visible: false
+    sourceItem: frozenScene
+    live: false
+    smooth: true
+    textureSize: Qt.size(Math.max(1, Math.floor(width / 8)), Math.max(1, Math.floor(height / 8)))
+  }
+  ShaderEffectSource {
+    id: reducedXY
+    objectName: "idleBlurPicture"
+    z: 5000
+    anchors.fill: parent
+    visible: idleBlur.enableBlur
+    sourceItem: reducedX
+    live: false
+    smooth: true
+    textureSize: Qt.size(Math.max(1, Math.floor(width / 32)), Math.max(1, Math.floor(height / 32)))
+    MouseArea { anchors.fill: parent }
   }
   AtlasInterceptor {}
 }

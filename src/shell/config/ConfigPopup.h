@@ -2,19 +2,37 @@
 
 #include <array>
 
+#include <QPointer>
+#include <QStringList>
+
 #include "core/tables/StrBaseData.h"
 #include "engine/Component.h"
 #include "engine/Published.h"
+#include "shell/popup/Subcanvas.h"
+#include "shell/skin/PostprocessingBlur.h"
 
 namespace shell {
 
 // The settings window of the board scene. Each option lives in its toggle: the save is written from
 // the toggles and a loaded save sets them, and setting a toggle to a new state runs its change
-// handler, which applies the option. The window itself (rows, sliders, language list, cloud buttons)
-// comes later; until then the toggles are held here and the options that only the data holder
-// applies take effect, while the board's own options are kept for the save.
+// handler, which applies the option. The board applies its own options from `optionChanged`; the
+// template lays out the rows, the music and effects switches and sliders and the language list.
 class ConfigPopup : public engine::Component {
   Q_OBJECT
+  Q_PROPERTY(shell::Subcanvas* subcanvas MEMBER subcanvas)
+  // The board's idle blur, which the blur option switches on and off.
+  Q_PROPERTY(shell::PostprocessingBlur* postprocessingBlur MEMBER postprocessingBlur)
+  // Bumped on every toggle change, so that the template's rows read their states again.
+  Q_PROPERTY(int togglesRevision READ TogglesRevision NOTIFY togglesChanged)
+  Q_PROPERTY(bool bgmOn READ BgmOn WRITE SetBgmOn NOTIFY soundChanged)
+  Q_PROPERTY(bool sfxOn READ SfxOn WRITE SetSfxOn NOTIFY soundChanged)
+  Q_PROPERTY(double bgmVolume READ BgmVolume WRITE SetBgmVolume NOTIFY soundChanged)
+  Q_PROPERTY(double sfxVolume READ SfxVolume WRITE SetSfxVolume NOTIFY soundChanged)
+  // The position of the current language in the language list; setting it switches the language.
+  Q_PROPERTY(int languageIndex READ LanguageIndex WRITE OnLanguageValueChanged NOTIFY languageChanged)
+  // The language list's entries, each in the current language.
+  Q_PROPERTY(QStringList languageNames READ LanguageNames NOTIFY languageChanged)
+  Q_PROPERTY(QString appMetaInfo READ GetAppMetaInfo CONSTANT)
 
  public:
   // The option toggles, in the order the save stores and applies them.
@@ -44,11 +62,56 @@ class ConfigPopup : public engine::Component {
 
   static inline engine::Published<ConfigPopup> Instance;
 
+  // The language list, top to bottom.
+  static constexpr std::array<core::KelmoLanguageCode, 5> languageDropdownValueArray{
+      core::KelmoLanguageCode::Ko, core::KelmoLanguageCode::Ch, core::KelmoLanguageCode::Tw,
+      core::KelmoLanguageCode::Ja, core::KelmoLanguageCode::En};
+  // The code's position in the language list, -1 when it has none.
+  static int GetLanguageIndex(core::KelmoLanguageCode code);
+  // "v" and the version, with the build line when the build carries one.
+  static QString GetAppMetaInfo();
+
   using engine::Component::Component;
+
+  QPointer<Subcanvas> subcanvas;
+  QPointer<PostprocessingBlur> postprocessingBlur;
+
+  // Starts or stops the idle blur's watchdog. A board scene without a blur logs an error; without a
+  // board scene nothing is switched.
+  void UpdateBlurWatchdog(bool b);
 
   // A toggle's state; setting a new state runs the option's change handler, the same state nothing.
   Q_INVOKABLE bool IsOn(Option option) const { return toggles[static_cast<int>(option)]; }
   Q_INVOKABLE void SetOn(Option option, bool on);
+  int TogglesRevision() const { return togglesRevision; }
+
+  // The music and effects switches and volumes are the sound's own; without a sound they read on and full.
+  bool BgmOn() const;
+  void SetBgmOn(bool on);
+  bool SfxOn() const;
+  void SetSfxOn(bool on);
+  double BgmVolume() const;
+  void SetBgmVolume(double volume);
+  double SfxVolume() const;
+  void SetSfxVolume(double volume);
+
+  int LanguageIndex() const;
+  void OnLanguageValueChanged(int index);
+  QStringList LanguageNames() const;
+
+  bool IsOpen() const { return subcanvas && subcanvas->IsOpen(); }
+  Q_INVOKABLE void Open() {
+    if (subcanvas) subcanvas->Open();
+  }
+  Q_INVOKABLE void CloseSubcanvas() {
+    if (subcanvas) subcanvas->Close();
+  }
+  Q_INVOKABLE void PlayButtonClick() { PlayButtonClickOnlyIfTrue(true); }
+  // For switches: a click only when switched on.
+  Q_INVOKABLE void PlayButtonClickOnlyIfTrue(bool b);
+  // The panel's messages: the switches take the sound's states and the panel springs in.
+  Q_INVOKABLE void OpenPopup();
+  Q_INVOKABLE void ClosePopup() {}
 
   bool IsNotchOn() const { return IsOn(Option::Notch); }
   void SetIsNotchOn(bool on) { SetOn(Option::Notch, on); }
@@ -99,11 +162,19 @@ class ConfigPopup : public engine::Component {
  signals:
   // A toggle changed state; the board applies its own options from here.
   void optionChanged(shell::ConfigPopup::Option option, bool on);
+  void togglesChanged();
+  void soundChanged();
+  void languageChanged();
+  void appear();
+
+ protected:
+  void Awake() override;
 
  private:
   void ApplyOption(Option option, bool on);
 
   std::array<bool, kOptionCount> toggles{};
+  int togglesRevision = 0;
 };
 
 }  // namespace shell

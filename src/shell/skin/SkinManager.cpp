@@ -8,6 +8,7 @@ int SkinManager::Music() const {
 
 void SkinManager::SelectMusic(int value) {
   music = value;
+  emit skinChanged();
   if (!musicSelector) return;
   const auto type = static_cast<MusicSelector::MusicType>(value);
   musicSelector->Select(type);

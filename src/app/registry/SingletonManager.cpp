@@ -11,6 +11,7 @@
 #include "platform/services/GameTextHelper.h"
 #include "platform/services/PlatformConfig.h"
 #include "platform/services/PlatformTexts.h"
+#include "save/cloud/KelmoPlatform.h"
 #include "shell/message/SimpleConfirmPopup.h"
 #include "shell/message/SimpleProgressMessage.h"
 #include "shell/message/SimpleShortMessage.h"
@@ -95,6 +96,7 @@ void SingletonManager::FillPlatformInterface(platform::PlatformInterface& table)
   table.config = std::make_shared<platform::PlatformConfig>();
   table.backgroundTimeCompensator = std::make_shared<AdBackgroundState>();
   table.saveLoadManager = saveLoadManager.data();
+  table.saveUtil = std::make_shared<save::cloud::KelmoPlatform>();
   // Components go in as themselves so that the table sees them vanish with their scene.
   if (confirmPopup) {
     table.confirmPopup = confirmPopup.data();

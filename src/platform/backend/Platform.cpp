@@ -2,11 +2,14 @@
 
 #include <stdexcept>
 
+#include <QtCore/QRegularExpression>
+
 #include "core/storage/KelmoApplication.h"
 #include "core/storage/KelmoPlayerPrefs.h"
 #include "core/storage/RuntimePlatform.h"
 #include "core/text/CompositeFormat.h"
 #include "engine/Log.h"
+#include "platform/backend/PlatformSaveUtil.h"
 #include "platform/services/ServiceRef.h"
 
 namespace platform {
@@ -23,7 +26,110 @@ ServiceRef<IPlatformBase> Watched(const QPointer<Backend>& backend) {
   return ServiceRef<IPlatformBase>(backend.data());
 }
 
+// What tells the two cloud flows apart.
+struct CloudFlow {
+  int (IPlatformLogEntryType::*beginEntry)() const;
+  const char* progressTextId;
+  const char* rollbackAlertId;
+  Action signIn;
+  Action cancel;
+  QString (IPlatformSaveLoadManager::*question)(const QByteArray&);
+  bool (IPlatformSaveLoadManager::*rollback)(const QByteArray&);
+  void (IPlatformBase::*execute)();
+  bool isSave;
+};
+
+// The dialog shows plain text unless it is given markup; the warnings mark their colour with
+// <color=...> tags, which become markup here, with everything else shown as written.
+QString WithColourMarkup(const QString& text) {
+  static const QRegularExpression tag(QStringLiteral("<color=([#A-Za-z0-9]+)>(.*?)</color>"),
+                                      QRegularExpression::DotMatchesEverythingOption);
+  QString html;
+  qsizetype at = 0;
+  auto plain = [](const QString& part) {
+    return part.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+  };
+  for (auto it = tag.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    html += plain(text.mid(at, m.capturedStart() - at));
+    html += QStringLiteral("<font color=\"%1\">%2</font>").arg(m.captured(1), plain(m.captured(2)));
+    at = m.capturedEnd();
+  }
+  return html + plain(text.mid(at));
+}
+
+void AskThenExecute(const CloudFlow& flow, const QByteArray& blob) {
+  PlatformInterface* table = PlatformInterface::Instance;
+  IPlatformSaveLoadManager* saves = table ? table->saveLoadManager.get() : nullptr;
+  IPlatformConfirmPopup* dialog = PlatformInterface::Dialog();
+  if (!saves || !dialog) {
+    engine::Log::Error(QStringLiteral("Platform: the scene has no save manager or dialog for the cloud question"));
+    return;
+  }
+  const QString question = (saves->*flow.question)(blob);
+  const bool rollback = (saves->*flow.rollback)(blob);
+  auto execute = [execute = flow.execute] {
+    if (IPlatformBase* backend = Platform::Instance()) (backend->*execute)();
+  };
+  Action onYes = execute;
+  if (rollback) {
+    const QString warning = WithColourMarkup(PlatformInterface::Text(QString::fromLatin1(flow.rollbackAlertId)) +
+                                             QStringLiteral("\n\n") + question);
+    onYes = [warning, execute, cancel = flow.cancel] {
+      if (IPlatformConfirmPopup* second = PlatformInterface::Dialog()) second->OpenYesNoPopup(warning, execute, cancel);
+    };
+  }
+  dialog->OpenYesNoPopup(question, onYes, flow.cancel);
+}
+
+void RunCloudFlow(const CloudFlow& flow) {
+  PlatformInterface::AddPlayLog(flow.beginEntry, 0);
+  IPlatformBase* backend = Platform::Instance();
+  if (!backend) {
+    engine::Log::Error(QStringLiteral("Platform: no back-end is active for the cloud"));
+    return;
+  }
+  if (!backend->CheckLoadSavePrecondition(PlatformInterface::Text(QString::fromLatin1(flow.progressTextId)),
+                                          flow.signIn, flow.cancel))
+    return;
+  backend->GetCloudLastSavedMetadataAsync([flow](const CloudPeek& peek) {
+    if (IPlatformProgressMessage* progress = PlatformInterface::Progress()) progress->Close();
+    PlatformInterface* table = PlatformInterface::Instance;
+    IPlatformSaveUtil* codec = table ? table->saveUtil.get() : nullptr;
+    if (peek.IsFailed()) {
+      // A look that failed says nothing about what the cloud holds: overwriting it unasked could lose
+      // further progress kept there.
+      if (flow.isSave)
+        return PlatformSaveUtil::ShowSaveErrorPopup(
+            PlatformInterface::Text(QStringLiteral("platform_cloud_save_fail")) + QStringLiteral("\n\n") + peek.error);
+      PlatformSaveUtil::LogCloudLoadSaveError(peek.error);
+      return PlatformSaveUtil::NoDataToLoad();
+    }
+    if (codec) codec->DebugPrintCloudMetadata(peek.blob);
+    if (!codec || !codec->IsValidCloudMetadata(peek.blob)) {
+      if (!flow.isSave) return PlatformSaveUtil::NoDataToLoad();
+      if (IPlatformBase* active = Platform::Instance()) active->ExecuteCloudSave();
+      return;
+    }
+    AskThenExecute(flow, peek.blob);
+  });
+}
+
 }  // namespace
+
+void Platform::CloudLoad() {
+  RunCloudFlow({&IPlatformLogEntryType::GameCloudLoadBegin, "platform_loading",
+                "platform_load_confirm_popup_rollback_alert", &PlatformSaveUtil::StartLoginAndLoad,
+                &PlatformSaveUtil::CancelStartLoginForLoad, &IPlatformSaveLoadManager::GetLoadOverwriteConfirmMessage,
+                &IPlatformSaveLoadManager::IsLoadRollback, &IPlatformBase::ExecuteCloudLoad, false});
+}
+
+void Platform::CloudSave() {
+  RunCloudFlow({&IPlatformLogEntryType::GameCloudSaveBegin, "platform_saving",
+                "platform_save_confirm_popup_rollback_alert", &PlatformSaveUtil::StartLoginAndSave,
+                &PlatformSaveUtil::CancelStartLoginForSave, &IPlatformSaveLoadManager::GetSaveOverwriteConfirmMessage,
+                &IPlatformSaveLoadManager::IsSaveRollback, &IPlatformBase::ExecuteCloudSave, true});
+}
 
 IPlatformBase* Platform::Instance() {
   return Active().get();

@@ -45,6 +45,12 @@ class Platform : public engine::Component {
   // not format is logged and shown as it is.
   static QString GetText(const QString& id);
 
+  // The cloud flows of the settings popup: check sign-in and network, look at the cloud, ask the player
+  // (twice when the step would lose progress), then let the active back-end carry the step out. Each
+  // writes its begin entry to the play log first.
+  static void CloudLoad();
+  static void CloudSave();
+
   QPointer<PlatformEditor> platformEditor;
   QPointer<PlatformAndroid> platformAndroid;
   QPointer<PlatformIos> platformIos;

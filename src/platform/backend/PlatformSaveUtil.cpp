@@ -94,6 +94,32 @@ void PlatformSaveUtil::ApplyLoadedBlob(const QByteArray& data) {
   codec->LoadDataAndLoadSplashScene(*entries);
 }
 
+void PlatformSaveUtil::CancelStartLoginForLoad() {
+  if (IPlatformConfirmPopup* dialog = Dialog())
+    dialog->Open(PlatformInterface::Text(QStringLiteral("platform_load_cancelled_popup")));
+  PlatformInterface::AddPlayLog(&IPlatformLogEntryType::GameCloudLoadFailure, 0);
+}
+
+void PlatformSaveUtil::CancelStartLoginForSave() {
+  if (IPlatformConfirmPopup* dialog = Dialog())
+    dialog->Open(PlatformInterface::Text(QStringLiteral("platform_save_cancelled_popup")));
+  PlatformInterface::AddPlayLog(&IPlatformLogEntryType::GameCloudSaveFailure, 0);
+}
+
+void PlatformSaveUtil::NoDataToLoad() {
+  if (IPlatformConfirmPopup* dialog = Dialog())
+    dialog->Open(PlatformInterface::Text(QStringLiteral("platform_cloud_load_fail")));
+  PlatformInterface::AddPlayLog(&IPlatformLogEntryType::GameCloudLoadFailure, 1);
+}
+
+void PlatformSaveUtil::StartLoginAndLoad() {
+  StartLoginAndDoSomething([] { Platform::CloudLoad(); });
+}
+
+void PlatformSaveUtil::StartLoginAndSave() {
+  StartLoginAndDoSomething([] { Platform::CloudSave(); });
+}
+
 void PlatformSaveUtil::StartLoginAndDoSomething(Action something) {
   if (!Platform::Instance()) {
     engine::Log::Error(QStringLiteral("Login failed - reason: the scene has no platform back-end"));

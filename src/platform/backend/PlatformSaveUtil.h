@@ -41,6 +41,15 @@ class PlatformSaveUtil : public engine::Component {
   // scene without the codec, ends in the load-error dialog and changes nothing.
   static void ApplyLoadedBlob(const QByteArray& data);
 
+  // The cancelled dialog of a load or a save, with its play-log entry (step 0).
+  static void CancelStartLoginForLoad();
+  static void CancelStartLoginForSave();
+  // The cloud holds nothing valid to load: the load-failed dialog, with its play-log entry (step 1).
+  static void NoDataToLoad();
+  // Signs in, then starts the cloud load or save again from its first step.
+  static void StartLoginAndLoad();
+  static void StartLoginAndSave();
+
   // Signs in (showing "signing in" meanwhile), then runs `something` on success; a failure is logged
   // and shown with the back-end's reason.
   static void StartLoginAndDoSomething(Action something);

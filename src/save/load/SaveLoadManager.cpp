@@ -14,7 +14,7 @@
 #include "core/util/ActionQueueContext.h"
 #include "core/util/KelmoRandom.h"
 #include "online/playlog/KelmoLogManager.h"
-#include "platform/backend/NotImplementedError.h"
+#include "save/cloud/KelmoPlatform.h"
 #include "shell/dialog/ConfirmPopup.h"
 
 namespace save {
@@ -150,22 +150,28 @@ void SaveLoadManager::CloseConfirmPopupAndCheckNoticeSilently() {
   // The notices arrive with the online services; until then there is nothing to check.
 }
 
-// --- the cloud save's questions: the cloud summary is read by the cloud adapter ---
+// --- the cloud save's questions: the cloud adapter reads the blob's summary ---
 
-QString SaveLoadManager::GetLoadOverwriteConfirmMessage(const QByteArray&) {
-  platform::ThrowNotImplemented("SaveLoadManager", "GetLoadOverwriteConfirmMessage");
+QString SaveLoadManager::GetLoadOverwriteConfirmMessage(const QByteArray& bytes) {
+  const auto cloud = cloud::KelmoPlatform::GetCloudMetadataFromBytes(bytes);
+  return cloud ? cloud::KelmoPlatform::GetLoadOverwriteConfirmMessage(*cloud) : QString();
 }
 
-QString SaveLoadManager::GetSaveOverwriteConfirmMessage(const QByteArray&) {
-  platform::ThrowNotImplemented("SaveLoadManager", "GetSaveOverwriteConfirmMessage");
+QString SaveLoadManager::GetSaveOverwriteConfirmMessage(const QByteArray& bytes) {
+  const auto cloud = cloud::KelmoPlatform::GetCloudMetadataFromBytes(bytes);
+  return cloud ? cloud::KelmoPlatform::GetSaveOverwriteConfirmMessage(*cloud) : QString();
 }
 
-bool SaveLoadManager::IsLoadRollback(const QByteArray&) {
-  platform::ThrowNotImplemented("SaveLoadManager", "IsLoadRollback");
+// A blob without a summary is never asked about; should one come here, it counts as a rollback so
+// that the player is warned rather than not.
+bool SaveLoadManager::IsLoadRollback(const QByteArray& bytes) {
+  const auto cloud = cloud::KelmoPlatform::GetCloudMetadataFromBytes(bytes);
+  return !cloud || cloud::KelmoPlatform::IsLoadRollback(*cloud);
 }
 
-bool SaveLoadManager::IsSaveRollback(const QByteArray&) {
-  platform::ThrowNotImplemented("SaveLoadManager", "IsSaveRollback");
+bool SaveLoadManager::IsSaveRollback(const QByteArray& bytes) {
+  const auto cloud = cloud::KelmoPlatform::GetCloudMetadataFromBytes(bytes);
+  return !cloud || cloud::KelmoPlatform::IsSaveRollback(*cloud);
 }
 
 }  // namespace save

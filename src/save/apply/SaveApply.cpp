@@ -16,6 +16,7 @@
 #include "core/tables/Data.h"
 #include "core/tables/DataSet.h"
 #include "engine/Log.h"
+#include "online/notice/NoticeData.h"
 #include "online/playlog/KelmoLogManager.h"
 #include "save/apply/DeviceClock.h"
 #include "save/apply/SaveLoadRules.h"
@@ -405,7 +406,7 @@ void ApplyKelmoSaveData2(const KelmoSaveData2& data, board::IKelmoSpawner& spawn
   spawner.SetWhacACatStageClearLevelList(OrEmpty(data.whacACatStageClearLevelList));
   if (spawner.CheatMode()) KelmoLogManager::Add(KelmoLogEntry::Type::GameCheatEnabled, 0, 0);
   ApplyLanguage(LanguageOf(data.languageCode));
-  spawner.SetNoticeData(data.noticeData);
+  spawner.SetNoticeData(data.noticeData ? data.noticeData : std::make_shared<online::NoticeData>());
   if (shell::Sound* sound = shell::Sound::Instance.Get())
     sound->SetGatherStoredMaxSfxEnabled(data.gatherStoredMaxSfxEnabled);
   spawner.SetSaveFileLoaded(true);

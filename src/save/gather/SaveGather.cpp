@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "board/achievements/AchievementRecord5.h"
 #include "board/features/INetworkTime.h"
@@ -15,10 +16,14 @@
 #include "board/pool/KelmoPoolIndex.h"
 #include "core/tables/DataSet.h"
 #include "core/text/DisplaySettings.h"
+#include "engine/Log.h"
+#include "platform/login/PlatformLogin.h"
+#include "platform/sdk/Sdk.h"
 #include "save/apply/DeviceClock.h"
 #include "save/apply/SaveLoadRules.h"
 #include "save/gather/CarriedFeatures.h"
 #include "save/gather/KelmoCoreList.h"
+#include "save/record/LocalUserData.h"
 #include "shell/config/ConfigPopup.h"
 #include "shell/skin/SkinManager.h"
 #include "shell/sound/Sound.h"
@@ -162,6 +167,26 @@ void GatherBarWithoutMachines(KelmoSaveData2& data) {
   data.lootBox2RewardGem = starting("lootBox2RewardAmount");
 }
 
+// The platform account signed in now, kept in the hub's accounts with the trusted times it was first and
+// last seen. Nothing of it may stop a save.
+void RememberSignedInAccount(board::IKelmoSpawner& spawner, int64_t networkUtcTicks) {
+  try {
+    if (!platform::PlatformLogin::IsAuthenticated()) return;
+    const platform::IGamesServices* games = platform::Sdk::GamesServices();
+    const std::string id = games->UserId().toStdString();
+    std::shared_ptr<LocalUserData>& entry = spawner.LocalUserDict()[id];
+    // A new entry object: the record the entry came from stays as it was read.
+    auto seen = entry ? std::make_shared<LocalUserData>(*entry) : std::make_shared<LocalUserData>();
+    if (!entry) seen->createdNetworkUtcTicks = networkUtcTicks;
+    seen->lastUsedNetworkUtcTicks = networkUtcTicks;
+    seen->id = id;
+    seen->name = games->UserName().toStdString();
+    entry = std::move(seen);
+  } catch (const std::exception& e) {
+    engine::Log::Warning(QStringLiteral("The signed-in account was not recorded: %1").arg(QString::fromUtf8(e.what())));
+  }
+}
+
 template <class T>
 std::shared_ptr<T> CopyOrNew(const std::shared_ptr<T>& record, bool leaderboard) {
   return record ? std::make_shared<T>(*record) : std::make_shared<T>(leaderboard);
@@ -259,6 +284,7 @@ KelmoSaveData2 GatherKelmoSaveData2(board::IKelmoSpawner& spawner, const KelmoSa
   data.hideTipKeys = spawner.HideTipKeys();
   data.savedAtNetworkUtcTicks = NetworkUtcTicks(spawner);
 
+  RememberSignedInAccount(spawner, data.savedAtNetworkUtcTicks.ToLong());
   data.localUserDict = spawner.LocalUserDict();
   data.mahjongLastClearedStageId = spawner.MahjongLastClearedStageId();
   data.mahjongClearTimeList = spawner.MahjongClearTimeList();

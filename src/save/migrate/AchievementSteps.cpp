@@ -4,9 +4,6 @@
 
 #include "board/achievements/AchievementRecord5.h"
 #include "save/apply/SaveApply.h"
-
-// The older generations of the record come with the save file's reader.
-#if __has_include("save/record/AchievementRecord4.h")
 #include "save/record/AchievementRecord2.h"
 #include "save/record/AchievementRecord3.h"
 #include "save/record/AchievementRecord4.h"
@@ -60,38 +57,3 @@ void UpgradeAchievementsToFifthGeneration(KelmoSaveData2& data) {
 }
 
 }  // namespace save
-
-#else
-
-namespace save {
-
-namespace {
-[[noreturn]] void Unreadable() {
-  throw SaveRecordError("The save cannot be used yet: its achievement counters are of an older generation.");
-}
-}  // namespace
-
-void ClearLootBox2OpenCount(KelmoSaveData2& data) {
-  if (data.achievementGathered || data.achievementRedeemed) Unreadable();
-}
-void UpgradeAchievementsToThirdGeneration(KelmoSaveData2&) {
-  Unreadable();
-}
-void UpgradeAchievementsToFourthGeneration(KelmoSaveData2&) {
-  Unreadable();
-}
-void ClearGatheredQuizPerfectPlayCount(KelmoSaveData2&) {
-  Unreadable();
-}
-void ClearGatheredWhacACatPerfectPlayCount(KelmoSaveData2&) {
-  Unreadable();
-}
-void UpgradeAchievementsToFifthGeneration(KelmoSaveData2& data) {
-  data.achievementGathered5 = std::make_shared<board::AchievementRecord5>(/*leaderboard=*/true);
-  data.achievementRedeemed5 = std::make_shared<board::AchievementRecord5>(/*leaderboard=*/false);
-  if (data.achievementGathered4 || data.achievementRedeemed4) Unreadable();
-}
-
-}  // namespace save
-
-#endif

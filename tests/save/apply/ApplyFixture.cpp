@@ -15,12 +15,19 @@
 #include "core/tables/DataLookupGroups.h"
 #include "core/text/TextQmlTypes.h"
 #include "core/util/GlobalRandom.h"
+#include "core/util/UDateTime.h"
 #include "engine/Scenes.h"
 #include "engine/audio/TestAudio.h"
 #include "online/QmlTypes.h"
+#include "online/notice/NoticeData.h"
 #include "save/apply/DeviceClock.h"
 #include "save/load/SaveLoadManager.h"
+#include "save/record/AchievementRecord2.h"
+#include "save/record/AchievementRecord3.h"
+#include "save/record/AchievementRecord4.h"
+#include "save/record/LocalUserData.h"
 #include "shell/QmlTypes.h"
+#include "shop/luckydraw/LuckyDrawMachineSaveData.h"
 #include "ui/QmlTypes.h"
 
 namespace save::test {
@@ -71,27 +78,30 @@ bool SameFields(const R& a, const R& b) {
 
 template <class T>
 bool Same(const T& a, const T& b) {
-  if constexpr (requires { typename T::element_type; }) {
-    using U = typename T::element_type;
-    if (!a || !b) return !a && !b;
-    if constexpr (std::is_same_v<U, board::AchievementRecord5> || std::is_same_v<U, core::OrderData2>) {
-      return SameFields(*a, *b);
-    } else {
-      return a == b;  // records the game only carries: the same object
-    }
+  if constexpr (requires { typename T::element_type; }) {  // a nested record, or none
+    return (!a && !b) || (a && b && SameFields(*a, *b));
   } else if constexpr (requires {
                          a.has_value();
-                         typename T::value_type::value_type;
+                         *a;
+                       }) {  // a collection, or none
+    return (!a && !b) || (a && b && Same(*a, *b));
+  } else if constexpr (core::FieldRecord<T>) {
+    return SameFields(a, b);
+  } else if constexpr (requires {
+                         a.first;
+                         a.second;
+                       }) {  // a dictionary entry
+    return a.first == b.first && Same(a.second, b.second);
+  } else if constexpr (!std::is_same_v<T, std::string> && requires {
+                         a.begin();
+                         a.size();
                        }) {
-    if (!a || !b) return !a && !b;
-    if constexpr (core::FieldRecord<typename T::value_type::value_type>) {
-      return std::equal(a->begin(), a->end(), b->begin(), b->end(),
-                        [](const auto& x, const auto& y) { return SameFields(x, y); });
-    } else {
-      return *a == *b;
-    }
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) { return Same(x, y); });
   } else if constexpr (std::is_same_v<T, core::QelFloat>) {
     return a.value == b.value;
+  } else if constexpr (std::is_same_v<T, core::UDateTime>) {
+    return a.dateTime == b.dateTime;
   } else {
     return a == b;
   }

@@ -1,6 +1,7 @@
 // A game saved from one board and loaded on a fresh one comes back whole: what the board holds from the
 // save, and what it cannot hold yet, carried on to the next save.
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -14,10 +15,14 @@
 #include "board/item/Kelmo.h"
 #include "core/text/DisplaySettings.h"
 #include "core/util/DateTime.h"
+#include "online/notice/NoticeData.h"
+#include "platform/sdk/Sdk.h"
 #include "save/apply/SaveApply.h"
 #include "save/apply/SaveLoadRules.h"
 #include "save/gather/KelmoCoreList.h"
 #include "save/gather/SaveGather.h"
+#include "save/record/LocalUserData.h"
+#include "shop/luckydraw/LuckyDrawMachineSaveData.h"
 #include "support/LogCapture.h"
 
 namespace save::test {
@@ -118,7 +123,9 @@ TEST_F(RoundTrip, AGameSavedOnOneBoardComesBackWholeOnAFreshOne) {
                                                                 {"ticket", core::UInt128(4'294'967'295ull)}}));
 
   const KelmoSaveData2 savedAgain = GatherKelmoSaveData2(*hub, &saved);
-  EXPECT_EQ(DifferingMembers(saved, savedAgain), std::vector<std::string>{});
+  EXPECT_EQ(DifferingMembers(saved, savedAgain), std::vector<std::string>{"noticeData"});
+  ASSERT_TRUE(savedAgain.noticeData) << "a save without a notice loads one with no live event";
+  EXPECT_EQ(savedAgain.noticeData->eventDrawRiceRateRatio, 1);
   // What the board cannot hold is carried unchanged through both saves.
   const std::vector<std::string> fromLastLoaded = DifferingMembers(lastLoaded, savedAgain);
   const auto differs = [&](const char* name) {
@@ -235,6 +242,16 @@ KelmoSaveData2 EveryMemberItsOwnValue(KelmoSaveData2 d) {
   d.kelmoMergeCooltimeTotalMsec = 700;
   d.autoMergerMoveSpeed = 3000;
   d.kelmoMutantBitfieldList = std::vector<int32_t>{0, 3};
+  d.noticeData = std::make_shared<online::NoticeData>();
+  d.noticeData->title = "Snack week";
+  d.noticeData->eventStainGemRatio = 3;
+  d.luckyDrawMachineSaveData = std::make_shared<shop::LuckyDrawMachineSaveData>();
+  d.luckyDrawMachineSaveData->spawnInProgress = 1;
+  d.luckyDrawShopSaveData = std::make_shared<shop::LuckyDrawMachineSaveData>();
+  auto user = std::make_shared<LocalUserData>();
+  user->id = "player-3";
+  user->createdNetworkUtcTicks = 44;
+  d.localUserDict = std::map<std::string, std::shared_ptr<LocalUserData>>{{"player-3", user}};
   return d;
 }
 
@@ -323,6 +340,62 @@ TEST_F(RoundTrip, ALoadReportsItsBestsAndAFailingLeaderboardFailsNothing) {
   ApplyKelmoSaveData2(saved, *hub);
   EXPECT_TRUE(hub->LoadedAtLeastOnce());
   board::KelmoLeaderboard::Instance.reset();
+}
+
+class TrustedClock : public QObject, public board::INetworkTime {
+ public:
+  core::DateTime EstimatedNetworkTime() const override { return now; }
+  core::DateTime now;
+};
+
+// The platform's games account, signed in.
+class SignedInAccount : public platform::IGamesServices {
+ public:
+  void Activate() override {}
+  void Authenticate(AuthCallback onResult) override { onResult(true, {}); }
+  bool HasLocalUser() const override { return true; }
+  bool IsAuthenticated() const override { return signedIn; }
+  QString UserName() const override { return name; }
+  QString UserId() const override { return QStringLiteral("player-7"); }
+  void ReportScore(int64_t, const QString&, std::function<void(bool)>) override {}
+  void ShowLeaderboardUI() override {}
+  void ShowAchievementsUI() override {}
+  platform::ISavedGames* SavedGames() override { return nullptr; }
+  QString name = QStringLiteral("Mochi");
+  bool signedIn = true;
+};
+
+TEST_F(RoundTrip, ASignedInAccountIsKeptWithTheTrustedTimesItWasFirstAndLastSeen) {
+  StartNewPlayer();
+  TrustedClock clock;
+  clock.now = core::DateTime{kNowTicks + 5};
+  hub->networkTime.Set(&clock);
+  SignedInAccount account;
+  const platform::Sdk::Scope services({.gamesServices = &account});
+
+  const KelmoSaveData2 first = GatherKelmoSaveData2(*hub, nullptr);
+  EXPECT_EQ(first.savedAtNetworkUtcTicks.ToLong(), kNowTicks + 5);
+  ASSERT_EQ(first.localUserDict->size(), 1u);
+  const auto& seen = *first.localUserDict->at("player-7");
+  EXPECT_EQ(seen.id, "player-7");
+  EXPECT_EQ(seen.name, "Mochi");
+  EXPECT_EQ(seen.createdNetworkUtcTicks, kNowTicks + 5);
+  EXPECT_EQ(seen.lastUsedNetworkUtcTicks, kNowTicks + 5);
+
+  clock.now = core::DateTime{kNowTicks + core::TimeSpan::kTicksPerHour};
+  account.name = QStringLiteral("Mochi the Great");
+  const KelmoSaveData2 later = GatherKelmoSaveData2(*hub, nullptr);
+  const auto& seenAgain = *later.localUserDict->at("player-7");
+  EXPECT_EQ(seenAgain.createdNetworkUtcTicks, kNowTicks + 5);
+  EXPECT_EQ(seenAgain.lastUsedNetworkUtcTicks, kNowTicks + core::TimeSpan::kTicksPerHour);
+  EXPECT_EQ(seenAgain.name, "Mochi the Great");
+  EXPECT_EQ(seen.lastUsedNetworkUtcTicks, kNowTicks + 5) << "the earlier save keeps what it saw";
+
+  account.signedIn = false;
+  clock.now = core::DateTime{kNowTicks + 2 * core::TimeSpan::kTicksPerHour};
+  const KelmoSaveData2 signedOut = GatherKelmoSaveData2(*hub, nullptr);
+  EXPECT_EQ(signedOut.localUserDict->at("player-7")->lastUsedNetworkUtcTicks, kNowTicks + core::TimeSpan::kTicksPerHour)
+      << "no account signed in: the accounts are saved as they are";
 }
 
 TEST_F(RoundTrip, ANewPlayersSaveHoldsAnEmptyBarAndNoneOfTheFeaturesTheBoardCannotHold) {

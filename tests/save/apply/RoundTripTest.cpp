@@ -21,6 +21,8 @@
 #include "save/apply/SaveLoadRules.h"
 #include "save/gather/KelmoCoreList.h"
 #include "save/gather/SaveGather.h"
+#include "save/migrate/SaveMigration.h"
+#include "save/record/AchievementRecord2.h"
 #include "save/record/LocalUserData.h"
 #include "shop/luckydraw/LuckyDrawMachineSaveData.h"
 #include "support/LogCapture.h"
@@ -522,6 +524,54 @@ TEST_F(RoundTrip, StoredValuesOutsideWhatTheGameTakesLoadAsItsNearestOwn) {
     LoadFreshScene();
     ApplyKelmoSaveData2(saved, *hub);
     EXPECT_TRUE(c.holds(*hub)) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace save::test
+
+namespace save::test {
+namespace {
+
+// A file of any older version rises to the latest version, passes the check and plays. A file of
+// version v holds what the first releases stored (the first line's stock and refill, balances and two
+// items) and every member that versions up to v added, as the steps up to v gave them.
+TEST_F(BoardScene, AFileOfEveryOlderVersionMigratesToAPlayableBoard) {
+  const auto firstRelease = [] {
+    KelmoSaveData2 data = KelmoSaveData2::ZeroBits();
+    data.version = 1;
+    data.rice = 1000;
+    data.gem = 50;
+    data.maxSpawnCount = 3;
+    data.gatherStored = 2;
+    data.maxGatherStored = 3;
+    data.gatherRefillRemainMsec = 5000;
+    data.gatherRefillMsec = 20'000;
+    data.spawnAtOnceCount = 1;
+    data.spawnKelmoLevel = 1;
+    data.kelmoLevelList = std::vector<core::QelInt>{core::QelInt(1), core::QelInt(2)};
+    data.kelmoAgeList = std::vector<core::QelInt>{core::QelInt(3), core::QelInt(4)};
+    data.achievementGathered = std::make_shared<AchievementRecord2>(true);
+    data.achievementRedeemed = std::make_shared<AchievementRecord2>(false);
+    return data;
+  };
+  for (int version = 1; version < KelmoSaveData2::LatestVersion; ++version) {
+    KelmoSaveData2 data = firstRelease();
+    if (version > 1) {
+      MigrateKelmoSaveData2(data);
+      data.version = version;
+    }
+    MigrateKelmoSaveData2(data);
+    ASSERT_EQ(data.version.ToInt(), KelmoSaveData2::LatestVersion) << "from version " << version;
+    ASSERT_NO_THROW(CheckKelmoSaveData2(data)) << "from version " << version;
+
+    LoadFreshScene();
+    ASSERT_NO_THROW(ApplyKelmoSaveData2(data, *hub)) << "from version " << version;
+    EXPECT_TRUE(hub->SaveFileLoaded()) << "from version " << version;
+    EXPECT_EQ(Items().size(), 2u) << "from version " << version;
+    EXPECT_EQ(BuildKelmoCoreList(*hub)[0].maxGatherStored.ToLong(), 3) << "from version " << version;
+    Frames(3);
+    EXPECT_TRUE(hub->LoadedAtLeastOnce()) << "from version " << version;
   }
 }
 

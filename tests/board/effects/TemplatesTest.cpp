@@ -51,10 +51,11 @@ TEST(BoardTemplates, StainsAndEffectsLoadAndTheirAnimationsEndThemselves) {
   spawner->SpawnStainConditional();
   auto* stain = root->findChild<QQuickItem*>("stains")->childItems().value(0)->findChild<Stain*>();
   ASSERT_TRUE(stain);
-  EXPECT_TRUE(stain->CurrentStainSprite().endsWith("stain_0.svg"));
+  // A lucky stain has pictures of its own; both kinds count their layers the same way.
+  EXPECT_TRUE(stain->CurrentStainSprite().endsWith("_0.svg")) << stain->CurrentStainSprite().toStdString();
   step(0.5);
   stain->CleanStain();
-  EXPECT_TRUE(stain->CurrentStainSprite().endsWith("stain_1.svg"));
+  EXPECT_TRUE(stain->CurrentStainSprite().endsWith("_1.svg")) << stain->CurrentStainSprite().toStdString();
   step(0.5);
 
   auto* puffs = root->findChild<PoofPooler*>();

@@ -1,35 +1,13 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
+
+#include "platform/leaderboard/IKelmoLeaderboard.h"
 
 namespace board {
 
-// The platform's leaderboards as the game feeds them: one operation per board, with the score.
-class IKelmoLeaderboard {
- public:
-  virtual ~IKelmoLeaderboard() = default;
-
-  virtual void UpdateLeaderboard_SpawnCount(int64_t value) = 0;
-  virtual void UpdateLeaderboard_MergeCount(int64_t value) = 0;
-  virtual void UpdateLeaderboard_MaxLevel(int64_t value) = 0;
-  virtual void UpdateLeaderboard_WhacACatMinigameHighscore(int64_t value) = 0;
-  virtual void UpdateLeaderboard_WhacACatMinigamePlayCount(int64_t value) = 0;
-  virtual void UpdateLeaderboard_OrderFulfillCount(int64_t value) = 0;
-  virtual void UpdateLeaderboard_StainCleanFinishCount(int64_t value) = 0;
-  virtual void UpdateLeaderboard_RiceRateInMillions(int64_t value) = 0;
-  virtual void UpdateLeaderboard_RiceRateInTrillions(int64_t value) = 0;
-  virtual void UpdateLeaderboard_DailyRewardProgression(int64_t value) = 0;
-  virtual void UpdateLeaderboard_MaxKelmoAge(int64_t value) = 0;
-  virtual void UpdateLeaderboard_MahjongMaxStageId(int64_t value) = 0;
-  virtual void UpdateLeaderboard_MahjongTotalClearTime1(int64_t value) = 0;
-  virtual void UpdateLeaderboard_MahjongTotalClearTime2(int64_t value) = 0;
-  virtual void UpdateLeaderboard_MahjongTotalClearTime3(int64_t value) = 0;
-  virtual void UpdateLeaderboard_MahjongTotalClearTime4(int64_t value) = 0;
-  virtual void UpdateLeaderboard_MahjongTotalClearTime5(int64_t value) = 0;
-  virtual void UpdateLeaderboard_MahjongTotalClearTime6(int64_t value) = 0;
-  virtual void UpdateLeaderboard_CompletedMutantResearch(int64_t value) = 0;
-};
+// The board feeds the platform's leaderboards through the same interface the platform defines.
+using IKelmoLeaderboard = platform::IKelmoLeaderboard;
 
 // Where the game finds the leaderboards. The platform layer installs them; while none is installed,
 // scores go nowhere.

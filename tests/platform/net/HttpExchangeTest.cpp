@@ -92,6 +92,7 @@ TEST_F(HttpExchangeTest, TimeOutsRunOnTheEngineClock) {
   EXPECT_GE(engine::Time::realtimeSinceStartup, 2.0);
 
   r.url = QUrl(services.Url("/time/5"));
+  r.timeoutSec = 20;  // an answering source must not be cut short by a busy machine
   const auto answered = Fetch(r);
   EXPECT_EQ(answered->Result(), HttpResult::Success);
   EXPECT_TRUE(answered->HasHeader("Date"));

@@ -106,11 +106,11 @@ int WebHost::Bind(int port) {
   return plain_->bind_to_port("127.0.0.1", port) ? port : -1;
 }
 
-int WebHost::BindTls(int port, const std::filesystem::path& scratchFolder) {
-  const auto certificate = scratchFolder / "kelmo-services-cert.pem";
-  const auto key = scratchFolder / "kelmo-services-key.pem";
-  if (!WriteSelfSignedCertificate(certificate, key)) return -1;
-  tls_ = std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str());
+int WebHost::BindTls(int port) {
+  // The server's context takes its own references to both, so they may go when this returns.
+  const SelfSignedCertificate made = MakeSelfSignedCertificate();
+  if (!made.certificate || !made.key) return -1;
+  tls_ = std::make_unique<httplib::SSLServer>(made.certificate.get(), made.key.get());
   if (!tls_->is_valid()) return -1;
   Route(*tls_);
   if (port == 0) return tls_->bind_to_any_port("127.0.0.1");

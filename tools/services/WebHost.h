@@ -28,7 +28,7 @@ class WebHost {
   int Bind(int port);
   // The same routes over TLS with a certificate made up on the spot, which no client trusts: it shows
   // that the game refuses what it cannot verify. The bound port, or -1.
-  int BindTls(int port, const std::filesystem::path& scratchFolder);
+  int BindTls(int port);
   void Start();
   void Stop();
 

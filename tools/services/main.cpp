@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
   if (bound < 0) return Fail("port " + std::to_string(port) + " is taken");
   int boundHttps = -1;
   if (httpsPort >= 0) {
-    boundHttps = web.BindTls(httpsPort, std::filesystem::temp_directory_path());
+    boundHttps = web.BindTls(httpsPort);
     if (boundHttps < 0) return Fail("the TLS port cannot be opened");
   }
 

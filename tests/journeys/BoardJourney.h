@@ -97,6 +97,10 @@ class Finger {
 // The real game on a new board with the pinned tables, and what a player sees of its items.
 class BoardJourney : public PinnedBoardTables, public JourneyTest {
  protected:
+  BoardJourney() = default;
+  // On a game saved earlier instead of a new one.
+  explicit BoardJourney(const PreparedSave& save) : JourneyTest(save) {}
+
   static inline const QString kSingleLine = QStringLiteral("Gather Button Group (Single Core)");
   static inline const QString kTripleLine = QStringLiteral("Gather Button Group (Triple Core)");
 

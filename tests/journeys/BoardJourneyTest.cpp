@@ -330,3 +330,22 @@ TEST_F(BoardJourney, ATapOfSixHundredOnAnEmptyBoardSpawnsFiveHundredTwelveQuietl
 }
 
 }  // namespace
+
+namespace {
+
+// A journey can begin on a game played earlier: the prepared save is the board the player finds.
+class PreparedBoardJourney : public kelmo::test::BoardJourney {
+ protected:
+  PreparedBoardJourney() : BoardJourney(kelmo::test::PreparedSave().Items(4, 3).Items(6, 2, 90)) {}
+};
+
+TEST_F(PreparedBoardJourney, APreparedSaveIsTheBoardThePlayerFindsWithNoWelcome) {
+  ReachSavedBoard();
+  driver.Advance(1.0);
+  EXPECT_FALSE(driver.IsShown(QStringLiteral("dialog"))) << "a saved game is not greeted as a new one";
+  EXPECT_EQ(ItemsOnBoard(4).size(), 3u);
+  EXPECT_EQ(ItemsOnBoard(6).size(), 2u);
+  EXPECT_EQ(Hub().LastKelmoLevel(), 6);
+}
+
+}  // namespace

@@ -42,21 +42,6 @@ QString Text(const char* reference) {
   return QString::fromStdString(core::LocalizedTextUtil::Localized(reference));
 }
 
-// The codec and the gathering and applying of a save land on their own; until they do, the journeys
-// that write or read a real save file wait for them.
-bool SaveStepsLanded() {
-  try {
-    save::SerializeKelmoSaveData2(save::KelmoSaveData2());
-    return true;
-  } catch (const std::logic_error&) {
-    return false;
-  } catch (const std::exception&) {
-    return true;
-  }
-}
-#define REQUIRE_SAVE_STEPS() \
-  if (!SaveStepsLanded()) GTEST_SKIP() << "the save codec, gathering and applying are not built yet"
-
 // The real game, started and quit as often as a journey needs, always on the same folder.
 class SaveJourney : public ::testing::Test {
  protected:
@@ -182,14 +167,12 @@ TEST_F(SaveJourney, AFirstStartOnAGermanDeviceWelcomesInEnglishAndTheFirstQuitWr
   EXPECT_EQ(Hub().Rice(), core::UInt128(0));
   EXPECT_EQ(Hub().GetGatherButtonGatherStored(0), Hub().GetGatherButtonMaxGatherStored(0));
 
-  REQUIRE_SAVE_STEPS();
   Quit();
   EXPECT_EQ(SaveFiles(), QStringList{"save1.dat"});
   EXPECT_EQ(SlotOnDisk(), 1);
 }
 
 TEST_F(SaveJourney, MergeQuitAndComeBackToTheSameBoardThenTheRingTurnsOnce) {
-  REQUIRE_SAVE_STEPS();
   Start();
   AnswerWelcome();
   TapLine(3);
@@ -231,7 +214,6 @@ TEST_F(SaveJourney, MergeQuitAndComeBackToTheSameBoardThenTheRingTurnsOnce) {
 }
 
 TEST_F(SaveJourney, ANewestFileCutShortGivesThePreviousStateAndTheNextSaveReplacesIt) {
-  REQUIRE_SAVE_STEPS();
   kelmo::test::ExpectLog("load failed");
   kelmo::test::ExpectLog("rolled back 1 time");
   Start();
@@ -335,7 +317,6 @@ TEST_F(SaveJourney, TheDeleteAllCodeStartsANewGameFromTheSplash) {
 }
 
 TEST_F(SaveJourney, ASaveFromANewerGameOverGoodOlderOnesAsksForAnUpdate) {
-  REQUIRE_SAVE_STEPS();
   kelmo::test::ExpectLog("newer than this game");
   kelmo::test::ExpectLog("Load: ");
   kelmo::test::ExpectLog("Save() called before first Load()");
@@ -375,7 +356,6 @@ TEST_F(SaveJourney, ASaveFromANewerGameOverGoodOlderOnesAsksForAnUpdate) {
 }  // namespace
 
 TEST_F(SaveJourney, MusicOffJapaneseAndTheBigScreenAreKeptAcrossARestart) {
-  REQUIRE_SAVE_STEPS();
   Start();
   AnswerWelcome();
   TapLine(3);

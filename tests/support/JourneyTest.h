@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "LocalServices.h"
+#include "PreparedSave.h"
 #include "driver/Driver.h"
 
 namespace kelmo::test {
@@ -10,6 +13,8 @@ namespace kelmo::test {
 // The real game, started from the splash on a fresh temporary data folder with a fixed seed, and a
 // driver that plays it as a person would. Fixtures that need other options pass them on:
 //   class DevJourney : public JourneyTest { DevJourney() : JourneyTest(WithDevelopmentBuild()) {} };
+// A journey that begins further on starts from a prepared save:
+//   class MachineJourney : public JourneyTest { MachineJourney() : JourneyTest(PreparedSave().Items(4, 3)) {} };
 class JourneyTest : public ::testing::Test {
  public:
   // Points the game's time sources at a kelmo-services of this test's own, started here.
@@ -35,6 +40,17 @@ class JourneyTest : public ::testing::Test {
       : driver(WithLocalTime(services, std::move(options))) {
     driver.Start();
   }
+  // Starts on `save`, written as the newest save of the data folder; no welcome greets a saved game.
+  explicit JourneyTest(const PreparedSave& save, driver::Driver::Options options = JourneyOptions())
+      : driver(WithLocalTime(services, WithSaveIn(preparedFolder, save, std::move(options)))) {
+    driver.Start();
+  }
+
+  // Plays on until the board of a prepared save is shown: the board appears and its first frame loads.
+  void ReachSavedBoard() {
+    ReachBoard();
+    driver.Advance(0.5);
+  }
 
   // Plays on until the board scene is shown.
   void ReachBoard() { driver.WaitFor(QStringLiteral("mainScene")); }
@@ -50,7 +66,18 @@ class JourneyTest : public ::testing::Test {
   }
 
   LocalServices services;
+  QTemporaryDir preparedFolder;
   driver::Driver driver;
+
+ private:
+  static driver::Driver::Options WithSaveIn(const QTemporaryDir& folder, const PreparedSave& save,
+                                            driver::Driver::Options options) {
+    if (!folder.isValid()) throw std::runtime_error("no temporary folder for the prepared save");
+    options.configuration.dataFolder = folder.filePath(QStringLiteral("data"));
+    options.configuration.preferencesFile = folder.filePath(QStringLiteral("preferences.json"));
+    save.WriteInto(options.configuration.dataFolder);
+    return options;
+  }
 };
 
 }  // namespace kelmo::test

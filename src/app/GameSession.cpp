@@ -7,6 +7,7 @@
 
 #include "app/registry/LeaderboardBridge.h"
 #include "app/registry/SingletonManager.h"
+#include "automation/QmlTypes.h"
 #include "board/QmlTypes.h"
 #include "core/storage/KelmoApplication.h"
 #include "core/tables/Data.h"
@@ -54,6 +55,7 @@ void RegisterEverything() {
   online::RegisterQmlTypes();
   shell::RegisterQmlTypes();
   board::RegisterQmlTypes();
+  automation::RegisterQmlTypes();
   save::RegisterQmlTypes();
   qmlRegisterType<SingletonManager>("Kelmo", 1, 0, "SingletonManager");
   for (const auto& scene : kScenes) {

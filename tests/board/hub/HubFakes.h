@@ -96,7 +96,16 @@ class FakeLootBox : public ILootBox {
  public:
   core::QelLong CooltimeRemainMsec() const override { return remainMsec; }
   void SetCooltimeRemainMsec(core::QelLong msec) override { remainMsec = msec; }
+  core::QelLong CooltimeTotalMsec() const override { return totalMsec; }
+  void SetCooltimeTotalMsec(core::QelLong msec) override { totalMsec = msec; }
+  core::QelLong RewardGem() const override { return rewardGem; }
+  void SetRewardGem(core::QelLong gem) override { rewardGem = gem; }
+  bool ReadyToOpen() const override { return remainMsec <= 0; }
+  void Open() override { ++opened; }
   core::QelLong remainMsec = 0;
+  core::QelLong totalMsec = 30000;
+  core::QelLong rewardGem = 1;
+  int opened = 0;
 };
 
 class FakeAutoMerger : public IAutoMerger {

@@ -100,7 +100,7 @@ class FakeLootBox : public ILootBox {
   void SetCooltimeTotalMsec(core::QelLong msec) override { totalMsec = msec; }
   core::QelLong RewardGem() const override { return rewardGem; }
   void SetRewardGem(core::QelLong gem) override { rewardGem = gem; }
-  bool ReadyToOpen() const override { return remainMsec <= 0; }
+  bool ReadyToOpen() const override { return remainMsec.ToLong() <= 0; }
   void Open() override { ++opened; }
   core::QelLong remainMsec = 0;
   core::QelLong totalMsec = 30000;

@@ -3,6 +3,8 @@
 #include <QQmlEngine>
 #include <QUrl>
 
+#include "automation/fever/FeverManager.h"
+
 namespace automation {
 
 void RegisterQmlTypes() {
@@ -10,6 +12,8 @@ void RegisterQmlTypes() {
   // legendary items and automatic serving
   // orders on plates and plated rewards
   // fever
+  qmlRegisterType<FeverManager>("Kelmo", 1, 0, "FeverManager");
+  qmlRegisterType(QUrl(QStringLiteral("qrc:/kelmo/automation/fever/FeverLayer.qml")), "Kelmo", 1, 0, "FeverLayer");
   // time away
 }
 

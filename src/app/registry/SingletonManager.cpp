@@ -4,6 +4,7 @@
 
 #include "app/registry/AdBackgroundState.h"
 #include "app/registry/PlatformBoardReadings.h"
+#include "automation/fever/FeverVideo.h"
 #include "board/notification/KelmoNotification.h"
 #include "online/playlog/KelmoLogEntryPlatformCodes.h"
 #include "online/playlog/KelmoLogManager.h"
@@ -69,6 +70,8 @@ void SingletonManager::Awake() {
   if (platformInterface) FillPlatformInterface(*platformInterface);
   platform::PlatformAdMobAdsInit::Instance = platformAdMobAdsInit;
   platform::PlatformAdMobAds::Instance = platformAdMobAds;
+  // fever
+  shell::FeverStatus::Instance = feverManager.data();
   if (data) connect(data, &core::Data::loadFailed, this, &SingletonManager::ShowDataLoadFailure);
 }
 
@@ -98,6 +101,8 @@ void SingletonManager::FillPlatformInterface(platform::PlatformInterface& table)
   table.config = std::make_shared<platform::PlatformConfig>();
   table.backgroundTimeCompensator = std::make_shared<AdBackgroundState>();
   table.saveLoadManager = saveLoadManager.data();
+  // fever: the fever video's reward, until the shop's videos bring their own handler
+  table.ads = std::make_shared<automation::FeverVideo>();
   table.saveUtil = std::make_shared<save::cloud::KelmoPlatform>();
   // Components go in as themselves so that the table sees them vanish with their scene.
   if (confirmPopup) {

@@ -10,6 +10,7 @@
 #include "board/hub/KelmoSpawnerBase.h"
 #include "board/placement/KelmoAutoPlacementRect.h"
 #include "board/placement/KelmoCamera.h"
+#include "automation/fever/FeverManager.h"
 #include "board/stain/StainSpawner.h"
 #include "core/tables/Data.h"
 #include "core/text/FontManager.h"
@@ -73,6 +74,8 @@ class SingletonManager : public engine::Component {
   Q_PROPERTY(shell::SimpleProgressMessage* simpleProgressMessage MEMBER simpleProgressMessage)
   Q_PROPERTY(shell::ShortMessage* shortMessage MEMBER shortMessage)
   Q_PROPERTY(shell::SimpleShortMessage* simpleShortMessage MEMBER simpleShortMessage)
+  // fever
+  Q_PROPERTY(automation::FeverManager* feverManager MEMBER feverManager)
   Q_PROPERTY(QQmlListProperty<platform::TopNotchOffsetGroup> topNotchOffsetGroupList READ TopNotchList)
   Q_PROPERTY(QQmlListProperty<platform::BottomNotchOffsetGroup> bottomNotchOffsetGroupList READ BottomNotchList)
 
@@ -112,6 +115,8 @@ class SingletonManager : public engine::Component {
   QPointer<shell::SimpleProgressMessage> simpleProgressMessage;
   QPointer<shell::ShortMessage> shortMessage;
   QPointer<shell::SimpleShortMessage> simpleShortMessage;
+  // fever
+  QPointer<automation::FeverManager> feverManager;
   QList<platform::TopNotchOffsetGroup*> topNotchOffsetGroupList;
   QList<platform::BottomNotchOffsetGroup*> bottomNotchOffsetGroupList;
 

@@ -34,6 +34,8 @@ Item {
     socialScoreReporter: scoreReporter
     platformAdMobAdsInit: adsInit
     platformAdMobAds: ads
+    // fever
+    feverManager: fever
   }
   Data { id: data }
   FontManager { id: fontManager }
@@ -85,7 +87,7 @@ Item {
     gatherButtonTripleCoreGroup: gatherButtons.tripleCoreGroup
     gatherButtonDecaCoreGroup: gatherButtons.decaCoreGroup
     newKelmoPopup: newKelmoPopup.popup
-    smallPopupSubcanvasList: [newKelmoPopup.subcanvas]
+    smallPopupSubcanvasList: [newKelmoPopup.subcanvas, popups.dialog.subcanvas]
     platformLocalNotification: localNotification
     networkTime: networkTime
   }
@@ -115,6 +117,18 @@ Item {
   PlatformAdMobAds { id: ads }
   KelmoInputSystem { id: inputSystem }
   Vibration { id: vibration }
+  // Fever: the lottery, the countdown, the tapping and its reward.
+  FeverManager {
+    id: fever
+    objectName: "feverManager"
+    modalBannerPopup: modalBanner.banner
+    feverGroup: feverLayer.subcanvas
+    feverAlert: feverLayer.alert
+    rewardRicePrefab: feverLayer.ricePrefab
+    networkTime: networkTime
+    preventInputCanvasGroupList: [gatherButtonsGroup]
+    alphaZeroCanvasGroupList: [gatherButtonsGroup, configButtonGroup]
+  }
 
   // The sky behind everything.
   Image {
@@ -187,6 +201,7 @@ Item {
       source: Atlas.artUrl("icons/button_settings.svg")
       sourceSize: Qt.size(112, 112)
       scale: configArea.pressed ? 0.9 : 1
+      CanvasGroup { id: configButtonGroup }
       MouseArea {
         id: configArea
         anchors.fill: parent
@@ -324,6 +339,7 @@ Item {
       anchors.horizontalCenter: parent.horizontalCenter
       anchors.bottom: parent.bottom
       anchors.bottomMargin: 8
+      CanvasGroup { id: gatherButtonsGroup }
     }
 
     // Puffs and floating rice texts over the board, then rewards flying to their counters.
@@ -379,6 +395,9 @@ Item {
   Stage {
     anchors.fill: parent
     NewKelmoPopupView { id: newKelmoPopup }
+    // fever: its overlay, then the banner of its countdown and end
+    FeverLayer { id: feverLayer; fever: fever }
+    ModalBanner { id: modalBanner; blockTarget: stage }
     ConfigPopupView { id: configPopup; popup.postprocessingBlur: idleBlur }
     PopupLayer { id: popups }
     LocalServicesSheet { z: 1500 }

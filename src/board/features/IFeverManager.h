@@ -19,6 +19,8 @@ class IFeverManager : public shell::IFeverStatus {
   bool IsNoFever() const final { return Phase() == FeverPhase::NoFever; }
   bool IsPending() const final { return Phase() == FeverPhase::Pending; }
   bool IsNoFeverOrPending() const { return Phase() < FeverPhase::Prologue; }
+  // A fever video's reward: a fever at once that pays at least the best fever on record.
+  virtual void RaiseImmediateFeverByRewardVideo() {}
 
   // The published fever controller; none outside the board scene.
   static IFeverManager* Current();

@@ -7,7 +7,7 @@ import Kelmo
 // never reach it: during the tapping the fever takes every press itself.
 // Hand `subcanvas`, `alert` and `ricePrefab` to the fever manager.
 Item {
-  id: layer
+  id: feverView
   property QtObject fever: null
   property alias subcanvas: subcanvas
   property alias alert: alert
@@ -45,12 +45,12 @@ Item {
     objectName: "feverCountdown"
     anchors.horizontalCenter: parent.horizontalCenter
     y: 190
-    visible: layer.counting
-    text: layer.fever ? String(layer.fever.countdown) : ""
+    visible: feverView.counting
+    text: feverView.fever ? String(feverView.fever.countdown) : ""
     font.family: Theme.fontFamily
     font.pixelSize: 150
     font.bold: true
-    color: layer.wheel[layer.fever ? layer.fever.countdown % 4 : 0]
+    color: feverView.wheel[feverView.fever ? feverView.fever.countdown % 4 : 0]
     style: Text.Outline
     styleColor: Theme.outline
     onTextChanged: if (visible) pop.restart()
@@ -96,12 +96,12 @@ Item {
       objectName: "feverFlash"
       anchors.fill: parent
       color: Theme.white
-      opacity: layer.fever ? Math.min(1, layer.fever.flash) * 0.28 : 0
+      opacity: feverView.fever ? Math.min(1, feverView.fever.flash) * 0.28 : 0
     }
     Rectangle {
       anchors.fill: parent
       color: Theme.honey
-      opacity: layer.fever ? Math.min(1, layer.fever.eventFlash / 3) * 0.25 : 0
+      opacity: feverView.fever ? Math.min(1, feverView.fever.eventFlash / 3) * 0.25 : 0
     }
 
     // The border: three rings inside one another, each of four striped strips running round.
@@ -112,7 +112,7 @@ Item {
         id: ring
         readonly property real thickness: 10
         readonly property real inset: index * thickness
-        property color tint: layer.wheel[index % layer.wheel.length]
+        property color tint: feverView.wheel[index % feverView.wheel.length]
         x: inset; y: inset
         width: overlay.width - 2 * inset
         height: overlay.height - 2 * inset
@@ -123,7 +123,7 @@ Item {
           running: overlay.visible
           loops: Animation.Infinite
           PauseAnimation { duration: 900 + index * 170 }
-          ScriptAction { script: ring.tint = layer.wheel[Math.floor(Math.random() * layer.wheel.length)] }
+          ScriptAction { script: ring.tint = feverView.wheel[Math.floor(Math.random() * feverView.wheel.length)] }
         }
 
         Strip { tint: ring.tint; running: overlay.visible; width: ring.width; height: ring.thickness; direction: 1 }
@@ -175,7 +175,7 @@ Item {
         id: gathered
         objectName: "feverRiceIncome"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: layer.fever ? layer.fever.feverRiceIncomeText : ""
+        text: feverView.fever ? feverView.fever.feverRiceIncomeText : ""
         font.family: Theme.fontFamily
         font.pixelSize: Theme.display
         font.bold: true
@@ -183,7 +183,7 @@ Item {
         style: Text.Outline
         styleColor: Theme.outline
         Behavior on scale { NumberAnimation { duration: 90 } }
-        scale: layer.fever ? 1 + 0.18 * Math.min(1, layer.fever.flash) : 1
+        scale: feverView.fever ? 1 + 0.18 * Math.min(1, feverView.fever.flash) : 1
       }
       Rectangle {
         objectName: "feverTimeBar"
@@ -194,16 +194,16 @@ Item {
         Rectangle {
           x: Theme.outlineWidth; y: Theme.outlineWidth
           height: parent.height - 2 * Theme.outlineWidth
-          width: Math.max(height, (parent.width - 2 * Theme.outlineWidth) * (layer.fever ? layer.fever.remainingShare : 0))
+          width: Math.max(height, (parent.width - 2 * Theme.outlineWidth) * (feverView.fever ? feverView.fever.remainingShare : 0))
           radius: height / 2
-          color: layer.fever && layer.fever.remainingShare < 0.3 ? Theme.berry : Theme.honey
+          color: feverView.fever && feverView.fever.remainingShare < 0.3 ? Theme.berry : Theme.honey
         }
       }
       Text {
         objectName: "feverTouchCount"
         anchors.horizontalCenter: parent.horizontalCenter
-        visible: layer.fever !== null && layer.fever.touchCount > 0
-        text: layer.fever ? "×" + layer.fever.touchCount : ""
+        visible: feverView.fever !== null && feverView.fever.touchCount > 0
+        text: feverView.fever ? "×" + feverView.fever.touchCount : ""
         font.family: Theme.fontFamily
         font.pixelSize: Theme.title
         font.bold: true
@@ -244,7 +244,7 @@ Item {
     }
     property int nextBurst: 0
     Connections {
-      target: layer.fever
+      target: feverView.fever
       function onTappedAt(x, y) {
         const b = bursts.itemAt(overlay.nextBurst)
         overlay.nextBurst = (overlay.nextBurst + 1) % bursts.count

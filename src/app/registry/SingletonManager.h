@@ -4,13 +4,13 @@
 #include <QPointer>
 #include <QQmlListProperty>
 
+#include "automation/fever/FeverManager.h"
 #include "board/effects/GatherRicePooler.h"
 #include "board/effects/PuffPool.h"
 #include "board/hub/KelmoSpawner.h"
 #include "board/hub/KelmoSpawnerBase.h"
 #include "board/placement/KelmoAutoPlacementRect.h"
 #include "board/placement/KelmoCamera.h"
-#include "automation/fever/FeverManager.h"
 #include "board/stain/StainSpawner.h"
 #include "core/tables/Data.h"
 #include "core/text/FontManager.h"

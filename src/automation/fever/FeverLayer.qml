@@ -169,12 +169,14 @@ Item {
     Column {
       objectName: "feverCounter"
       anchors.horizontalCenter: parent.horizontalCenter
-      y: 104
+      // Below the toast that opens the tapping, at the top of the board.
+      y: 176
       spacing: 6
       Text {
         id: gathered
         objectName: "feverRiceIncome"
         anchors.horizontalCenter: parent.horizontalCenter
+        opacity: feverView.fever && feverView.fever.touchCount > 0 ? 1 : 0
         text: feverView.fever ? feverView.fever.feverRiceIncomeText : ""
         font.family: Theme.fontFamily
         font.pixelSize: Theme.display

@@ -302,7 +302,8 @@ void FeverManager::WrapUpFever() {
   }
   SetUiShown(true);
   SetPhase(FeverPhase::NoFever);
-  if (shell::Sound* sound = shell::Sound::Instance.Get(); sound && sound->CurrentBgmType() == shell::Sound::BgmType::Fever)
+  if (shell::Sound* sound = shell::Sound::Instance.Get();
+      sound && sound->CurrentBgmType() == shell::Sound::BgmType::Fever)
     sound->PlayNormalBgm();
   if (feverAlert) feverAlert->setVisible(false);
   SetAutoSave(true);
@@ -367,8 +368,9 @@ void FeverManager::ShowRewardPopup(bool oldInteractable, bool fastforward) {
   }
   const bool autoTapper = hub && (hub->AutoFeverTouchKelmoSpawned() || hub->AutoFeverTouchKelmo2Spawned());
   dialog->OpenRiceClaimPopup(
-      body, QStringLiteral("+") + Postfixed(eventFeverRiceIncome_), [this, oldInteractable] { ClaimReward(oldInteractable); },
-      Text("\\피버 타임 보너스"), platform::Header::Normal, autoTapper ? kAutoClaimSec : 0);
+      body, QStringLiteral("+") + Postfixed(eventFeverRiceIncome_),
+      [this, oldInteractable] { ClaimReward(oldInteractable); }, Text("\\피버 타임 보너스"), platform::Header::Normal,
+      autoTapper ? kAutoClaimSec : 0);
 }
 
 void FeverManager::ClaimReward(bool oldInteractable) {

@@ -4,6 +4,7 @@
 
 #include "automation/fever/FeverManager.h"
 #include "automation/fever/FeverVideo.h"
+#include "core/text/FontManager.h"
 #include "engine/Game.h"
 #include "engine/Loop.h"
 #include "engine/Time.h"
@@ -11,7 +12,6 @@
 #include "platform/ads/PlatformAdMobAds.h"
 #include "platform/device/Vibration.h"
 #include "save/codec/SaveCodec.h"
-#include "core/text/FontManager.h"
 #include "shell/sound/Sound.h"
 #include "support/LogCapture.h"
 
@@ -24,14 +24,15 @@ using core::UInt128;
 // level 10 has opened fever mode.
 kelmo::test::PreparedSave ThousandASecond() {
   kelmo::test::PreparedSave save;
-  for (int level : {10, 9, 8, 7, 6, 4}) save.Items(level, 1, 100);
+  for (int level : {10, 9, 8, 7, 6, 4})
+    save.Items(level, 1, 100);
   save.record.maxSpawnCount = core::QelLong(10);
   return save;
 }
 
 class FeverJourney : public kelmo::test::BoardJourney {
  protected:
-  FeverJourney() : BoardJourney(ThousandASecond()) {}
+  explicit FeverJourney(const kelmo::test::PreparedSave& save = ThousandASecond()) : BoardJourney(save) {}
 
   static automation::FeverManager& Fever() {
     auto* fever = dynamic_cast<automation::FeverManager*>(board::IFeverManager::Current());
@@ -102,7 +103,8 @@ TEST_F(FeverJourney, AVideoFeverCountsDownPaysTenTapsTwiceAndASecondVideoPaysThe
   // Ten presses on the board, each a press and a release of the pointer: one tap each.
   const QPointF boardCentre = driver.CentreOf(QStringLiteral("Near BG Image"));
   const UInt128 riceBefore = Hub().Rice();
-  for (int i = 0; i < 10; ++i) driver.TapAt(boardCentre + QPointF(i * 7 - 30, i * 11 - 50));
+  for (int i = 0; i < 10; ++i)
+    driver.TapAt(boardCentre + QPointF(i * 7 - 30, i * 11 - 50));
   const UInt128 gained = Hub().Rice() - riceBefore;
   EXPECT_EQ(Fever().TouchCount(), 10);
   EXPECT_EQ(Fever().FeverRiceIncome(), UInt128(30'000u));
@@ -143,8 +145,7 @@ TEST_F(FeverJourney, AVideoFeverCountsDownPaysTenTapsTwiceAndASecondVideoPaysThe
 
   // Quit with the dialog still open: the offer and the record are in the save.
   driver.Game().GetLoop().Quit();
-  QFileInfoList saves =
-      QDir(driver.DataFolder()).entryInfoList({QStringLiteral("save*")}, QDir::Files, QDir::Time);
+  QFileInfoList saves = QDir(driver.DataFolder()).entryInfoList({QStringLiteral("save*")}, QDir::Files, QDir::Time);
   ASSERT_FALSE(saves.isEmpty());
   QFile newest(saves.front().filePath());
   ASSERT_TRUE(newest.open(QIODevice::ReadOnly));
@@ -157,16 +158,15 @@ TEST_F(FeverJourney, AVideoFeverCountsDownPaysTenTapsTwiceAndASecondVideoPaysThe
   EXPECT_EQ(saved.achievementGathered5->FeverTouchCount(), UInt128(10u));
 }
 
-}  // namespace
-
 // Not a test: pictures of every phase, for a person to look at. Run with
 //   DISPLAY=:99 QT_QPA_PLATFORM=xcb kelmo_automation_fever_tests --gtest_also_run_disabled_tests
 //   --gtest_filter='*Pictures*'   (FEVER_PICTURES names the folder, default /tmp/fever)
 TEST_F(FeverJourney, DISABLED_PicturesOfEveryPhase) {
   ReachSavedBoard();
   const QString folder = qEnvironmentVariableIsSet("FEVER_PICTURES") ? qEnvironmentVariable("FEVER_PICTURES")
-                                                                       : QStringLiteral("/tmp/fever");
-  for (auto [code, name] : {std::pair{core::KelmoLanguageCode::En, "en"}, std::pair{core::KelmoLanguageCode::Ja, "ja"}}) {
+                                                                     : QStringLiteral("/tmp/fever");
+  for (auto [code, name] :
+       {std::pair{core::KelmoLanguageCode::En, "en"}, std::pair{core::KelmoLanguageCode::Ja, "ja"}}) {
     core::Data::Instance->SetCurrentLanguageCode(code);
     if (core::FontManager* fonts = core::FontManager::Instance.Get()) fonts->NotifyLanguageChanged();
     driver.Advance(0.2);
@@ -185,7 +185,8 @@ TEST_F(FeverJourney, DISABLED_PicturesOfEveryPhase) {
     driver.Screenshot(prefix + "3_fever_banner.png");
     driver.Advance(0.6);
     const QPointF centre = driver.CentreOf(QStringLiteral("Near BG Image"));
-    for (int i = 0; i < 14; ++i) driver.TapAt(centre + QPointF((i % 5) * 40 - 80, (i % 3) * 60 - 60));
+    for (int i = 0; i < 14; ++i)
+      driver.TapAt(centre + QPointF((i % 5) * 40 - 80, (i % 3) * 60 - 60));
     driver.Screenshot(prefix + "4_tapping.png");
     driver.Advance(3);
     driver.Screenshot(prefix + "5_tapping_later.png");
@@ -199,3 +200,98 @@ TEST_F(FeverJourney, DISABLED_PicturesOfEveryPhase) {
     driver.Advance(2);
   }
 }
+
+TEST_F(FeverJourney, AFeverWaitsForAFreeBoardAndACancelledOneKeepsItsGuarantee) {
+  ReachSavedBoard();
+  // A dialog open when the video pays keeps the fever waiting, with the popper up.
+  Hub().OpenNewKelmoPopup(10, false, 0, nullptr, nullptr, nullptr);
+  driver.Advance(0.5);
+  Fever().RaiseImmediateFeverByRewardVideo();
+  driver.Advance(2);
+  EXPECT_EQ(Phase(), FeverPhase::Pending);
+  EXPECT_TRUE(driver.IsShown(QStringLiteral("feverAlert")));
+  CloseItemPopup();
+  EXPECT_LE(SecondsUntil([] { return Phase() == FeverPhase::Prologue; }), 0.5 + 1.0 / 60);
+  EXPECT_FALSE(driver.IsShown(QStringLiteral("feverAlert")));
+  EXPECT_FALSE(driver.IsShown(kSingleLine)) << "the lines' buttons step aside for the fever";
+
+  driver.Advance(0.5);
+  driver.Tap(QStringLiteral("modalBannerCancelButton"));
+  driver.Advance(0.2);
+  EXPECT_EQ(Phase(), FeverPhase::NoFever);
+  EXPECT_TRUE(driver.IsTextVisible(Localized("\\피버 타임을 취소했습니다.")));
+  EXPECT_FALSE(driver.IsShown(QStringLiteral("modalBanner")) && !BannerTitle().isEmpty());
+  EXPECT_TRUE(driver.IsShown(kSingleLine));
+  EXPECT_TRUE(Fever().GuaranteeMaxFeverRiceIncome()) << "the video's promise is kept for the next fever";
+  driver.Advance(4);
+  EXPECT_FALSE(driver.IsShown(QStringLiteral("dialog"))) << "a cancelled fever pays nothing";
+  EXPECT_EQ(Hub().PendingRice(), UInt128(0u));
+  // The board answers touches again.
+  const size_t items = ItemsOnBoard().size();
+  driver.Tap(kSingleLine);
+  driver.Advance(1);
+  EXPECT_GT(ItemsOnBoard().size(), items);
+}
+
+TEST_F(FeverJourney, APressIsOneTapFromAFingerAsFromAMouse) {
+  ReachSavedBoard();
+  Fever().StartFeverAndStop();
+  WaitForPhase(FeverPhase::InFever, "the tapping");
+  const QPoint at = driver.CentreOf(QStringLiteral("Near BG Image")).toPoint();
+  static QPointingDevice* screen = QTest::createTouchDevice();
+  QTest::touchEvent(&driver.Window(), screen).press(0, at);
+  driver.Frame();
+  QTest::touchEvent(&driver.Window(), screen).release(0, at);
+  driver.Frame();
+  EXPECT_EQ(Fever().TouchCount(), 1) << "a finger";
+  driver.TapAt(at);
+  EXPECT_EQ(Fever().TouchCount(), 2) << "a mouse";
+  QTest::touchEvent(&driver.Window(), screen).press(0, at).press(1, at + QPoint(60, 0));
+  driver.Frame();
+  QTest::touchEvent(&driver.Window(), screen).release(0, at).release(1, at + QPoint(60, 0));
+  driver.Frame();
+  EXPECT_EQ(Fever().TouchCount(), 4) << "two fingers at once";
+  EXPECT_EQ(Fever().FeverRiceIncome(), UInt128(4 * 3'000u));
+}
+
+// A player with the fast-forward costume and a recorded fever of 30,000 rice from 10 taps.
+kelmo::test::PreparedSave WithFastforward() {
+  kelmo::test::PreparedSave save = ThousandASecond();
+  save.record.purchasedCostumeList.emplace().push_back(core::QelInt(automation::FeverManager::kFastforwardCostumeId));
+  save.record.achievementGathered5->SetFeverRiceIncome(30'000);
+  save.record.achievementGathered5->SetFeverTouchCount(10);
+  return save;
+}
+
+class FastforwardJourney : public FeverJourney {
+ protected:
+  FastforwardJourney() : FeverJourney(WithFastforward()) {}
+};
+
+TEST_F(FastforwardJourney, AfterAVideoTheCostumeSkipsToTheRecordPaidTwiceAndOnlyThen) {
+  ReachSavedBoard();
+  Fever().RaiseImmediateFeverByRewardVideo();
+  WaitForPhase(FeverPhase::Prologue, "the countdown");
+  driver.Advance(0.3);
+  const UInt128 riceBefore = Hub().Rice();
+  driver.Tap(QStringLiteral("modalBannerFastforwardButton"));
+  driver.Advance(0.5);
+  EXPECT_EQ(Phase(), FeverPhase::NoFever);
+  EXPECT_TRUE(driver.IsTextVisible(Localized("\\최고기록 기준으로 에너지를 받습니다.")));
+  ASSERT_TRUE(driver.IsShown(QStringLiteral("dialog")));
+  EXPECT_EQ(ClaimText(), Offer(60'000)) << "the record's taps and its reward, both at once";
+  EXPECT_LE(Hub().Rice() - riceBefore, UInt128(1'000u)) << "no tap rice was credited";
+  EXPECT_EQ(Hub().AchievementGathered()->FeverRiceIncome(), UInt128(30'000u));
+  EXPECT_EQ(Hub().AchievementGathered()->FeverTouchCount(), UInt128(10u));
+  driver.Tap(QStringLiteral("dialogClaimButton"));
+  driver.WaitUntil([&] { return Hub().PendingRice() == UInt128(0u); }, "the rice to fly to its counter");
+
+  // A fever of the lottery offers no fast-forward.
+  Fever().StartFeverAndStop();
+  WaitForPhase(FeverPhase::Prologue, "the second countdown");
+  driver.Advance(0.3);
+  EXPECT_TRUE(driver.IsShown(QStringLiteral("modalBannerCancelButton")));
+  EXPECT_FALSE(driver.IsShown(QStringLiteral("modalBannerFastforwardButton")));
+}
+
+}  // namespace

@@ -63,6 +63,11 @@ int NewPressesThisFrame() {
 
 FeverManager::FeverManager(QObject* parent) : engine::Component(parent) {}
 
+FeverManager::~FeverManager() {
+  // A scene torn down in the middle of the tapping must hand the next one a working interface.
+  if (phase_ == FeverPhase::InFever) engine::Input::SetUiDispatchEnabled(true);
+}
+
 // --- steps ---
 
 void FeverManager::Awake() {

@@ -70,6 +70,7 @@ class FeverManager : public engine::Component, public board::IFeverManager {
   static constexpr int kFastforwardCostumeId = 74;
 
   explicit FeverManager(QObject* parent = nullptr);
+  ~FeverManager() override;
 
   QPointer<shell::ModalBannerPopup> modalBannerPopup;
   QPointer<shell::Subcanvas> feverGroup;

@@ -170,7 +170,7 @@ Item {
       objectName: "feverCounter"
       anchors.horizontalCenter: parent.horizontalCenter
       // Below the toast that opens the tapping, at the top of the board.
-      y: 176
+      y: 228
       spacing: 6
       Text {
         id: gathered

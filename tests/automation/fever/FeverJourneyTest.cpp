@@ -254,6 +254,21 @@ TEST_F(FeverJourney, APressIsOneTapFromAFingerAsFromAMouse) {
   EXPECT_EQ(Fever().FeverRiceIncome(), UInt128(4 * 3'000u));
 }
 
+TEST_F(FeverJourney, WithATapperItemOnTheBoardTheRewardClaimsItself) {
+  ReachSavedBoard();
+  Hub().SetAutoFeverTouchKelmoSpawned(true);
+  Fever().StartFeverAndStop();
+  WaitForPhase(FeverPhase::InFever, "the tapping");
+  driver.TapAt(driver.CentreOf(QStringLiteral("Near BG Image")));
+  driver.WaitUntil([&] { return driver.IsShown(QStringLiteral("dialog")); }, "the reward", 60 * 20);
+  ASSERT_EQ(Hub().PendingRice(), UInt128(3'000u));
+  driver.Advance(4.5);
+  EXPECT_TRUE(driver.IsShown(QStringLiteral("dialog")));
+  driver.Advance(1);
+  EXPECT_FALSE(driver.IsShown(QStringLiteral("dialog"))) << "claimed after 5 s with nobody at the screen";
+  driver.WaitUntil([&] { return Hub().PendingRice() == UInt128(0u); }, "the rice to fly to its counter");
+}
+
 // A player with the fast-forward costume and a recorded fever of 30,000 rice from 10 taps.
 kelmo::test::PreparedSave WithFastforward() {
   kelmo::test::PreparedSave save = ThousandASecond();

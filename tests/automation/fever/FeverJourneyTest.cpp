@@ -269,6 +269,39 @@ TEST_F(FeverJourney, WithATapperItemOnTheBoardTheRewardClaimsItself) {
   driver.WaitUntil([&] { return Hub().PendingRice() == UInt128(0u); }, "the rice to fly to its counter");
 }
 
+// A trusted clock that stands on one moment.
+class StoppedClock : public QObject, public board::INetworkTime {
+ public:
+  core::DateTime EstimatedNetworkTime() const override { return now; }
+  core::DateTime now = core::DateTime::FromUnixMilliseconds(1'800'000'000'000);
+};
+
+TEST_F(FeverJourney, DuringAnEventTheCountdownSaysSoAndTheRewardIsMultiplied) {
+  ReachSavedBoard();
+  StoppedClock clock;
+  Fever().networkTime.Set(&clock, "networkTime");
+  Fever().SetEventFeverRiceRateRatio(2);
+  Fever().SetEventFeverRiceRateRatioBegin(clock.now);
+  Fever().SetEventFeverRiceRateRatioEnd(clock.now + core::TimeSpan::FromSeconds(60));
+  Fever().StartFeverAndStop();
+  WaitForPhase(FeverPhase::Prologue, "the countdown");
+  EXPECT_EQ(BannerTitle(), Localized("\\피버 시작 3초전...") + "\n" + Localized("\\EVENT x{0}", {2}));
+  WaitForPhase(FeverPhase::InFever, "the tapping");
+  const QPointF centre = driver.CentreOf(QStringLiteral("Near BG Image"));
+  for (int i = 0; i < 10; ++i)
+    driver.TapAt(centre);
+  EXPECT_GT(Fever().EventFlash(), 0) << "event taps shine gold too";
+  EXPECT_EQ(Fever().FeverRiceIncome(), UInt128(30'000u)) << "the taps themselves are not multiplied";
+  driver.WaitUntil([&] { return driver.IsShown(QStringLiteral("dialog")); }, "the reward", 60 * 20);
+  driver.Advance(0.4);
+  EXPECT_EQ(ClaimText(), Offer(60'000));
+
+  // After the window the ratio is 1 again.
+  clock.now = clock.now + core::TimeSpan::FromSeconds(60);
+  EXPECT_EQ(Fever().EventFeverRiceRateRatio(), 1);
+  Fever().networkTime.Set(nullptr);
+}
+
 // A player with the fast-forward costume and a recorded fever of 30,000 rice from 10 taps.
 kelmo::test::PreparedSave WithFastforward() {
   kelmo::test::PreparedSave save = ThousandASecond();

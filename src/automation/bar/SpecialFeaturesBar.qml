@@ -1,0 +1,70 @@
+import QtQuick
+import Kelmo
+
+// The bar along the board's lower edge with every merge machine and loot box in a row, and the sign
+// that pops up above it when a tap's fast merge spends a machine's charge. The scene gives it the two
+// loot-box templates; the machine's is its own.
+Item {
+  id: bar
+  objectName: "Special Features Group"
+  property alias lootBoxTemplate: group.lootBoxTemplate
+  property alias lootBox2Template: group.lootBox2Template
+  readonly property alias group: group
+  height: 64
+
+  SpecialFeaturesGroup {
+    id: group
+    autoMergerTemplate: Component { AutoMergerView {} }
+    layout: row
+    onFastAutoMergeUsed: fastSign.Reveal()
+  }
+
+  Row {
+    id: row
+    objectName: "Special Features Row"
+    anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+    spacing: group.spacing
+    // Later widgets stand behind earlier ones where narrow machines overlap.
+    move: Transition { NumberAnimation { properties: "x"; duration: Theme.popMs; easing.type: Easing.OutBack } }
+  }
+
+  // The fast merge's sign: it rises above the bar for a moment, then sinks away.
+  Item {
+    id: signArea
+    anchors { left: parent.left; bottom: parent.top; bottomMargin: 2 }
+    width: sign.width
+    height: sign.height
+    Rectangle {
+      id: sign
+      objectName: "Fast Auto Merger"
+      width: signRow.width + 22
+      height: 34
+      radius: height / 2
+      color: Theme.honey
+      border.color: Theme.outline
+      border.width: Theme.outlineWidth
+      opacity: fast.revealed ? 1 : 0
+      visible: opacity > 0
+      Behavior on opacity { NumberAnimation { duration: Theme.popMs * 0.6 } }
+      Row {
+        id: signRow
+        anchors.centerIn: parent
+        spacing: 4
+        Image {
+          anchors.verticalCenter: parent.verticalCenter
+          width: 26; height: 26
+          source: Atlas.artUrl("ui/merge_machine.svg")
+          sourceSize: Qt.size(52, 52)
+        }
+        LocalizedText {
+          anchors.verticalCenter: parent.verticalCenter
+          strRef: "빠른 자동 합치기!"
+          font.pixelSize: Theme.textSmall
+          font.bold: true
+          wrapMode: Text.NoWrap
+        }
+      }
+    }
+    FastAutoMerger { id: fast; image: sign }
+  }
+}

@@ -125,7 +125,6 @@ class FakeSpecialFeaturesGroup : public QObject, public ISpecialFeaturesGroup {
 
  public:
   int FastAutoMergerGatherCount() const override { return 0; }
-  int AutoMergerStackCount() const override { return 1; }
   int GetAutoMergerCount() const override { return static_cast<int>(machines.size()); }
   std::vector<IAutoMerger*> AutoMergerList() const override { return machines; }
   std::vector<ILootBox*> LootBoxList() const override { return boxes; }
@@ -135,7 +134,6 @@ class FakeSpecialFeaturesGroup : public QObject, public ISpecialFeaturesGroup {
     boxes.clear();
     boxes2.clear();
   }
-  void DestroyAllLootBox1s() override { boxes.clear(); }
 
   std::vector<IAutoMerger*> machines;
   std::vector<ILootBox*> boxes;

@@ -16,7 +16,7 @@ Item {
     id: group
     autoMergerTemplate: Component { AutoMergerView {} }
     layout: row
-    onFastAutoMergeUsed: fastSign.Reveal()
+    onFastAutoMergeUsed: fast.Reveal()
   }
 
   Row {

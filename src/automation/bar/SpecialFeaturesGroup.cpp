@@ -144,7 +144,7 @@ void SpecialFeaturesGroup::CreateAutoMergerList(const std::vector<core::QelLong>
 
 void SpecialFeaturesGroup::LayOutMachines() {
   const std::vector<AutoMerger*> machines = AutoMergers();
-  const bool narrow = machines.size() > kMostWideMachines;
+  const bool narrow = machines.size() > static_cast<size_t>(kMostWideMachines);
   for (AutoMerger* machine : machines) {
     if (narrow) {
       machine->MakeNarrow();

@@ -6,6 +6,7 @@
 #include "board/features/IFeverManager.h"
 #include "board/hub/KelmoSpawner.h"
 #include "board/item/Kelmo.h"
+#include "board/spawn/KelmoSpawnType.h"
 #include "board/pool/KelmoOrderedSet.h"
 #include "board/wallet/Saturating.h"
 #include "engine/Log.h"

@@ -42,8 +42,8 @@ void FastAutoMerger::Update() {
   double velX = rectPosVel.x();
   double velY = rectPosVel.y();
   const QPointF now = image->position();
-  const double x = shell::SmoothDamp(now.x(), targetRectPos.x(), velX, smoothTime, dt);
-  const double y = shell::SmoothDamp(now.y(), targetRectPos.y(), velY, smoothTime, dt);
+  const double x = shell::motion::SmoothDamp(now.x(), targetRectPos.x(), velX, smoothTime, dt);
+  const double y = shell::motion::SmoothDamp(now.y(), targetRectPos.y(), velY, smoothTime, dt);
   rectPosVel = {velX, velY};
   image->setPosition({x, y});
 }

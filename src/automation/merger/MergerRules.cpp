@@ -21,7 +21,7 @@ int Log2(int powerOfTwo) {
 std::string CooltimeText(int64_t remainUsec) {
   if (remainUsec < 0) return "--:--";
   const int64_t totalSec = remainUsec / 1000 / 1000;
-  char text[8];
+  char text[32];
   std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(totalSec / 60 % 60), static_cast<int>(totalSec % 60));
   return text;
 }

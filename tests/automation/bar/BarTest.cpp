@@ -181,8 +181,8 @@ TEST_F(BarTest, WhatTheBarSavesItRebuildsInTheSameOrder) {
   bar->ApplySaved(board::SpecialFeaturesSaved{});
   Frames(1);
   EXPECT_EQ(bar->GetAutoMergerCount(), 0);
+  // Read back before a frame lets the machines tick.
   bar->ApplySaved(saved);
-  Frames(1);
   const board::SpecialFeaturesSaved again = bar->GatherSaved();
   EXPECT_EQ(again.autoMergerCooltimeRemainMsecList, saved.autoMergerCooltimeRemainMsecList);
   EXPECT_EQ(again.autoMergerActivatedList, saved.autoMergerActivatedList);

@@ -12,6 +12,7 @@
 #include "board/item/Kelmo.h"
 #include "board/pool/KelmoOrderedSet.h"
 #include "driver/Driver.h"
+#include "engine/Game.h"
 #include "engine/Loop.h"
 #include "save/load/SaveLoadManager.h"
 #include "support/JourneyTest.h"
@@ -155,6 +156,28 @@ TEST_F(MachineJourney, TheMachineMergesTwoOfThreeStopsWhenSwitchedOffNarrowsAtFo
   EXPECT_EQ(CountShown(QStringLiteral("Auto Merger Name")), 0) << "still narrow";
   EXPECT_EQ(CountOf(5), 1u);
   EXPECT_EQ(CountOf(4), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Not a check: writes a game with three machines in their different states, for pictures of the bar
+// taken with kelmo-drive --data (the folder in KELMO_BAR_SAVE, else /tmp/kelmo-bar-save).
+TEST(MachinePictures, DISABLED_WriteASaveWithThreeMachines) {
+  kelmo::test::PreparedSave save;
+  save.Items(1, 4).Items(2, 3).Items(3, 3).Items(4, 2).Items(5, 2).Items(6, 1).Items(7, 1);
+  save.record.kelmoMergeCooltimeTotalMsec = 500;
+  save.record.autoMergerMoveSpeed = 1000;
+  save.record.autoMergerCooltimeRemainMsecList = std::vector<core::QelLong>{12'000, 25'000, 0};
+  save.record.autoMergerActivatedList = std::vector<bool>{true, false, true};
+  save.record.autoMergerStackCountList = std::vector<core::QelInt>{2, 1, 3};
+  save.record.autoMergerCooltimeTotalMsec = 30'000;
+  save.record.autoMergerGatherCount = 4;
+  save.record.autoMergerStackCount = 3;
+  save.record.fastAutoMergerGatherCount = 2;
+  const QByteArray folder = qgetenv("KELMO_BAR_SAVE");
+  save.WriteInto(folder.isEmpty() ? QStringLiteral("/tmp/kelmo-bar-save") : QString::fromLocal8Bit(folder));
 }
 
 }  // namespace

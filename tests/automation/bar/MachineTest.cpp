@@ -107,8 +107,8 @@ TEST_F(MachineTest, DuringAFeverChargesComeButNoGroupStartsAndAWalkingGroupStill
   shell::FeverStatus::Instance = &fever;
   Spawn(3, {-100, 0, 0});
   Spawn(3, {100, 0, 0});
-  Spawn(2, {0, 100, 0});
-  Spawn(2, {0, -100, 0});
+  for (int i = 0; i < 4; ++i)
+    Spawn(2, {-150.0f + 100 * i, 100, 0});
   ASSERT_EQ(hub->LastKelmoLevel(), 3);
   AutoMerger* machine = Machines({0}, 1'000, 2, {0}).front();
   bar->SetAutoMergerStackCount(3);
@@ -126,7 +126,8 @@ TEST_F(MachineTest, DuringAFeverChargesComeButNoGroupStartsAndAWalkingGroupStill
   Seconds(3);
   EXPECT_FALSE(machine->Merging());
   EXPECT_EQ(ActiveOfLevel(3).size(), 3u) << "the group that set off before the fever merged";
-  EXPECT_EQ(machine->StackText(), "x 2") << "and nothing more started";
+  EXPECT_EQ(ActiveOfLevel(2).size(), 2u) << "and no other pair started";
+  EXPECT_EQ(machine->StackText(), "x 3") << "while the charges came back";
   shell::FeverStatus::Instance = nullptr;
 }
 

@@ -61,7 +61,9 @@ TEST(MergerRulesTest, TheLevelWithTheMostCandidatesWinsAndTheGroupNeverPassesThe
     });
     EXPECT_EQ(GroupSize(choice) == 0 ? 0 : choice.maxCountLevel, c.level) << c.what;
     EXPECT_EQ(GroupSize(choice), c.group) << c.what;
-    if (c.group > 0) EXPECT_LE(choice.maxCountLevel + Log2(c.group), c.lastLevel) << c.what;
+    if (c.group > 0) {
+      EXPECT_LE(choice.maxCountLevel + Log2(c.group), c.lastLevel) << c.what;
+    }
   }
 }
 

@@ -165,7 +165,7 @@ void SpecialFeaturesGroup::CreateBoxes(BoxKind& kind, QQmlComponent* boxTemplate
   if (!boxTemplate || kind.parked) {
     // No widget to show them in: kept as they are, for the next save.
     if (!kind.parked) {
-      engine::Log::Warning(QStringLiteral("The bar has no template for %1 loot boxes; they are kept unopened")
+      engine::Log::Info(QStringLiteral("The bar has no template for %1 loot boxes; they are kept unopened")
                                .arg(QLatin1String(kindName)));
     }
     kind.parked = true;

@@ -195,7 +195,6 @@ TEST_F(BarTest, WhatTheBarSavesItRebuildsInTheSameOrder) {
 
 TEST_F(BarTest, LootBoxesWithoutATemplateAreKeptForTheNextSave) {
   bar->lootBoxTemplate = nullptr;
-  kelmo::test::ExpectLog("no template for first-kind loot boxes");
   bar->CreateLootBoxList(Msec({100, 200}), 60'000, 5);
   EXPECT_TRUE(bar->LootBoxList().empty()) << "nothing to show or open";
   EXPECT_EQ(bar->GetLootBoxCount(), 2);

@@ -7,25 +7,37 @@ import Kelmo
 Item {
   id: bar
   objectName: "Special Features Group"
-  property alias lootBoxTemplate: group.lootBoxTemplate
-  property alias lootBox2Template: group.lootBox2Template
+  property Component lootBoxTemplate
+  property Component lootBox2Template
   readonly property alias group: group
   height: 64
 
   SpecialFeaturesGroup {
     id: group
     autoMergerTemplate: Component { AutoMergerView {} }
+    lootBoxTemplate: bar.lootBoxTemplate
+    lootBox2Template: bar.lootBox2Template
     layout: row
     onFastAutoMergeUsed: fast.Reveal()
   }
 
-  Row {
-    id: row
-    objectName: "Special Features Row"
-    anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-    spacing: group.spacing
-    // Later widgets stand behind earlier ones where narrow machines overlap.
-    move: Transition { NumberAnimation { properties: "x"; duration: Theme.popMs; easing.type: Easing.OutBack } }
+  // More widgets than the board is wide slide sideways under the finger.
+  Flickable {
+    id: scroller
+    anchors.fill: parent
+    contentWidth: row.width
+    contentHeight: height
+    flickableDirection: Flickable.HorizontalFlick
+    interactive: contentWidth > width
+    boundsBehavior: Flickable.StopAtBounds
+    clip: interactive
+    Row {
+      id: row
+      objectName: "Special Features Row"
+      anchors.verticalCenter: parent.verticalCenter
+      spacing: group.spacing
+      move: Transition { NumberAnimation { properties: "x"; duration: Theme.popMs; easing.type: Easing.OutBack } }
+    }
   }
 
   // The fast merge's sign: it rises above the bar for a moment, then sinks away.

@@ -166,7 +166,7 @@ void SpecialFeaturesGroup::CreateBoxes(BoxKind& kind, QQmlComponent* boxTemplate
     // No widget to show them in: kept as they are, for the next save.
     if (!kind.parked) {
       engine::Log::Info(QStringLiteral("The bar has no template for %1 loot boxes; they are kept unopened")
-                               .arg(QLatin1String(kindName)));
+                            .arg(QLatin1String(kindName)));
     }
     kind.parked = true;
     kind.parkedRemainMsec.insert(kind.parkedRemainMsec.end(), cooltimeRemainMsecList.begin(),

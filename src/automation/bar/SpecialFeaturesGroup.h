@@ -129,8 +129,8 @@ class SpecialFeaturesGroup : public engine::Component,
   void CreateBoxes(BoxKind& kind, QQmlComponent* boxTemplate, const char* kindName,
                    const std::vector<core::QelLong>& cooltimeRemainMsecList, int64_t cooltimeTotalMsec,
                    int64_t rewardGem);
-  void CreateOrUpdateBoxes(BoxKind& kind, QQmlComponent* boxTemplate, const char* kindName,
-                           int64_t cooltimeTotalMsec, const char* rewardUpgrade);
+  void CreateOrUpdateBoxes(BoxKind& kind, QQmlComponent* boxTemplate, const char* kindName, int64_t cooltimeTotalMsec,
+                           const char* rewardUpgrade);
   static void ClearBoxes(BoxKind& kind);
   static std::vector<board::ILootBox*> LiveBoxes(const BoxKind& kind);
   static std::vector<core::QelLong> RemainMsecList(const BoxKind& kind);

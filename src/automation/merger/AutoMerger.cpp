@@ -6,8 +6,8 @@
 #include "board/features/IFeverManager.h"
 #include "board/hub/KelmoSpawner.h"
 #include "board/item/Kelmo.h"
-#include "board/spawn/KelmoSpawnType.h"
 #include "board/pool/KelmoOrderedSet.h"
+#include "board/spawn/KelmoSpawnType.h"
 #include "board/wallet/Saturating.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -100,8 +100,7 @@ void AutoMerger::PlayFlashEyelights() {
 void AutoMerger::DecreaseStack() {
   stack = stack - core::QelInt(1);
   if (stack.ToInt() < 0) {
-    engine::Log::Error(
-        QStringLiteral("DecreaseStack() expected to be called only when 'stack' is greater than zero."));
+    engine::Log::Error(QStringLiteral("DecreaseStack() expected to be called only when 'stack' is greater than zero."));
   }
   RefreshDisplay();
 }
@@ -155,7 +154,8 @@ void AutoMerger::RefreshDisplay() {
   const int64_t total = cooltimeTotalUsec.ToLong();
   const QString newStack = QString::fromStdString(automation::StackText(stack.ToInt()));
   const QString newCooltime = QString::fromStdString(automation::CooltimeText(remain));
-  const double newFraction = total > 0 ? std::clamp(static_cast<double>(remain) / static_cast<double>(total), 0.0, 1.0) : 0;
+  const double newFraction =
+      total > 0 ? std::clamp(static_cast<double>(remain) / static_cast<double>(total), 0.0, 1.0) : 0;
   if (newStack == stackText && newCooltime == cooltimeText && newFraction == cooltimeFraction) return;
   stackText = newStack;
   cooltimeText = newCooltime;
@@ -213,8 +213,8 @@ bool AutoMerger::ExecuteMerger() {
   const int64_t counter = hub->LastKelmoPoolerStateCounter();
   if (candidateStateCounters[slot] != counter) {
     candidateStateCounters[slot] = counter;
-    group.SetData(choice.maxCountLevel, &hub->GetKelmoListByLevel(choice.maxCountLevel), size,
-                  choice.maxCandidateLevel, false);
+    group.SetData(choice.maxCountLevel, &hub->GetKelmoListByLevel(choice.maxCountLevel), size, choice.maxCandidateLevel,
+                  false);
   }
   if (group.IsNone()) return false;
   return AutoMergePowerOfTwoKelmo(group);

@@ -8,7 +8,10 @@ Item {
   id: widget
   objectName: "Auto Merger"
   readonly property alias machine: merger
-  width: machineButton.width + info.width - 6
+  // Narrow machines stand closer together: the row overlaps its widgets by the transparent margin
+  // each keeps on its right, so that no card is hidden under the next machine.
+  readonly property real overlapMargin: merger.narrow ? 35 : 0
+  width: machineButton.width + info.width - 6 + overlapMargin
   height: 64
 
   AutoMerger {
@@ -23,21 +26,21 @@ Item {
     x: machineButton.width - 6
     anchors.verticalCenter: parent.verticalCenter
     width: merger.infoWidth
-    height: 56
+    height: 58
     radius: Theme.radiusSmall
-    color: Theme.cream
+    // Switched off, the card dims but stays opaque over the board.
+    color: merger.activated ? Theme.cream : Theme.creamDeep
     border.color: Theme.outline
     border.width: Theme.outlineWidth
-    opacity: merger.activated ? 1 : 0.8
     Behavior on width { NumberAnimation { duration: Theme.popMs } }
 
     Column {
-      anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 8; rightMargin: 5; topMargin: 4 }
-      spacing: 0
+      anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 8; rightMargin: 5 }
+      spacing: 1
       LocalizedText {
         objectName: "Auto Merger Name"
         width: parent.width
-        height: 14
+        height: 13
         visible: !merger.narrow
         strRef: "자동 합치기"
         font.pixelSize: Theme.textMin
@@ -46,32 +49,46 @@ Item {
         wrapMode: Text.NoWrap
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 7
-        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
       }
       KText {
         objectName: "Auto Merger Stack"
         width: parent.width
+        height: 18
         text: merger.stackText
         font.pixelSize: Theme.textSmall
         font.bold: true
         wrapMode: Text.NoWrap
+        lineHeight: 1
+        verticalAlignment: Text.AlignVCenter
       }
-      KText {
-        objectName: "Auto Merger Cooltime"
+      // The cooldown slider with the time to the next charge written on it.
+      Rectangle {
+        objectName: "Auto Merger Cooltime Slider"
         width: parent.width
-        text: merger.cooltimeText
-        font.pixelSize: Theme.textMin
-        color: Theme.cocoaSoft
-        wrapMode: Text.NoWrap
+        height: 15
+        radius: height / 2
+        color: Theme.creamDeep
+        border.color: Theme.outline
+        border.width: 2
+        Rectangle {
+          x: 2; y: 2
+          height: parent.height - 4
+          width: Math.max(height, (parent.width - 4) * merger.cooltimeFraction)
+          radius: height / 2
+          color: Theme.honey
+          visible: merger.cooltimeFraction > 0
+        }
+        KText {
+          objectName: "Auto Merger Cooltime"
+          anchors.centerIn: parent
+          text: merger.cooltimeText
+          font.pixelSize: 10
+          font.bold: true
+          wrapMode: Text.NoWrap
+          lineHeight: 1
+        }
       }
-    }
-    Gauge {
-      objectName: "Auto Merger Cooltime Slider"
-      anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 7; rightMargin: 5; bottomMargin: 5 }
-      height: 9
-      value: merger.cooltimeFraction
-      fill: Theme.honey
-      fillDeep: Theme.honeyDeep
     }
   }
 
@@ -79,8 +96,8 @@ Item {
   Item {
     id: machineButton
     objectName: "Auto Merger Toggle"
-    width: 58
-    height: 58
+    width: merger.narrow ? 46 : 58
+    height: width
     anchors.verticalCenter: parent.verticalCenter
     scale: toggleArea.pressed ? 0.9 : 1
     Behavior on scale { NumberAnimation { duration: Theme.pressMs } }
@@ -175,8 +192,15 @@ Item {
     NumberAnimation { target: eyelights; property: "glow"; to: 1; duration: 70 }
     NumberAnimation { target: eyelights; property: "glow"; to: 0; duration: 110 }
   }
+  // A merge done: the machine hops once, pleased with itself.
+  SequentialAnimation {
+    id: hop
+    NumberAnimation { target: body; property: "scale"; to: 1.18; duration: 110; easing.type: Easing.OutQuad }
+    NumberAnimation { target: body; property: "scale"; to: 1; duration: 260; easing.type: Easing.OutBack }
+  }
   Connections {
     target: merger
     function onFlashEyelights() { flash.restart() }
+    function onMerged() { hop.restart() }
   }
 }

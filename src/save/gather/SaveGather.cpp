@@ -8,8 +8,8 @@
 
 #include "board/achievements/AchievementRecord5.h"
 #include "board/features/INetworkTime.h"
-#include "board/features/ISpecialFeaturesSaved.h"
 #include "board/features/IPlatedReward.h"
+#include "board/features/ISpecialFeaturesSaved.h"
 #include "board/hub/IKelmoSpawner.h"
 #include "board/hub/KelmoSpawner.h"
 #include "board/item/Kelmo.h"

@@ -55,6 +55,7 @@ TEST_F(BarTest, TheFourthMachineNarrowsAllFourAndTightensTheRow) {
   EXPECT_EQ(namesShown(), 3);
   for (AutoMerger* machine : bar->AutoMergers())
     EXPECT_EQ(machine->InfoWidth(), MergerTuning::kWideInfoWidth);
+  const double wideWidth = qobject_cast<QQuickItem*>(bar->AutoMergers().front()->Owner())->width();
 
   // The machine-count upgrade: a machine like the others, with a full cooldown and no charge.
   bar->CreateAutoMergerList({core::QelLong(bar->GetAutoMergerCooltimeTotalMsec())}, {true},
@@ -67,7 +68,7 @@ TEST_F(BarTest, TheFourthMachineNarrowsAllFourAndTightensTheRow) {
   auto* row = barItem->findChild<QQuickItem*>(QStringLiteral("Special Features Row"));
   ASSERT_TRUE(row);
   EXPECT_EQ(row->property("spacing").toDouble(), -35);
-  EXPECT_LE(row->width(), 4 * 118 - 3 * 35) << "the four overlap";
+  EXPECT_LT(row->width(), 4 * wideWidth) << "four narrow machines take less room than four wide ones";
 }
 
 TEST_F(BarTest, TheCooldownUpgradeShortensOnlyWhatIsLeftBeyondTheNewTotal) {

@@ -162,9 +162,10 @@ TEST_F(MachineJourney, TheMachineMergesTwoOfThreeStopsWhenSwitchedOffNarrowsAtFo
 
 namespace {
 
-// Not a check: writes a game with three machines in their different states, for pictures of the bar
-// taken with kelmo-drive --data (the folder in KELMO_BAR_SAVE, else /tmp/kelmo-bar-save).
-TEST(MachinePictures, DISABLED_WriteASaveWithThreeMachines) {
+// Not a check: writes two games, with three and with four machines in their different states, for
+// pictures of the bar taken with kelmo-drive --data (the folders KELMO_BAR_SAVE and KELMO_BAR_SAVE-four;
+// without it /tmp/kelmo-bar-save).
+TEST(MachinePictures, DISABLED_WriteSavesWithThreeAndFourMachines) {
   kelmo::test::PreparedSave save;
   save.Items(1, 4).Items(2, 3).Items(3, 3).Items(4, 2).Items(5, 2).Items(6, 1).Items(7, 1);
   save.record.kelmoMergeCooltimeTotalMsec = 500;
@@ -176,8 +177,15 @@ TEST(MachinePictures, DISABLED_WriteASaveWithThreeMachines) {
   save.record.autoMergerGatherCount = 4;
   save.record.autoMergerStackCount = 3;
   save.record.fastAutoMergerGatherCount = 2;
-  const QByteArray folder = qgetenv("KELMO_BAR_SAVE");
-  save.WriteInto(folder.isEmpty() ? QStringLiteral("/tmp/kelmo-bar-save") : QString::fromLocal8Bit(folder));
+  save.record.maxSpawnCount = 40;
+  const QByteArray variable = qgetenv("KELMO_BAR_SAVE");
+  const QString folder = variable.isEmpty() ? QStringLiteral("/tmp/kelmo-bar-save") : QString::fromLocal8Bit(variable);
+  save.WriteInto(folder);
+
+  save.record.autoMergerCooltimeRemainMsecList->push_back(core::QelLong(30'000));
+  save.record.autoMergerActivatedList->push_back(true);
+  save.record.autoMergerStackCountList->push_back(core::QelInt(0));
+  save.WriteInto(folder + QStringLiteral("-four"));
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ TEST(MergerRulesTest, TheCooldownShowsMinutesAndSecondsWithinTheHourAndDashesOnc
     int64_t remainUsec;
     const char* shown;
   } cases[] = {
-      {61'500'000, "01:01"},    {0, "00:00"},          {-1, "--:--"},      {3'723'000'000, "02:03"},
-      {30'000'000, "00:30"},    {999, "00:00"},        {59'999'999, "00:59"},
+      {61'500'000, "01:01"}, {0, "00:00"},   {-1, "--:--"},         {3'723'000'000, "02:03"},
+      {30'000'000, "00:30"}, {999, "00:00"}, {59'999'999, "00:59"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(CooltimeText(c.remainUsec), c.shown) << c.remainUsec;
@@ -27,7 +27,8 @@ TEST(MergerRulesTest, PowersOfTwo) {
     int v;
     bool power;
     int bound;
-  } cases[] = {{-4, false, 0}, {0, false, 0}, {1, true, 1}, {2, true, 2}, {3, false, 2}, {7, false, 4}, {256, true, 256}};
+  } cases[] = {{-4, false, 0}, {0, false, 0}, {1, true, 1},    {2, true, 2},
+               {3, false, 2},  {7, false, 4}, {256, true, 256}};
   for (const auto& c : cases) {
     EXPECT_EQ(IsPowerOfTwo(c.v), c.power) << c.v;
     EXPECT_EQ(PowerOfTwoBound(c.v), c.bound) << c.v;
@@ -40,7 +41,7 @@ TEST(MergerRulesTest, TheLevelWithTheMostCandidatesWinsAndTheGroupNeverPassesThe
     int capacity;
     int lastLevel;
     std::map<int, int> candidates;
-    int level;     // 0: nothing merges
+    int level;  // 0: nothing merges
     int group;
   } cases[] = {
       {"three 4s beat two 6s", 2, 7, {{4, 3}, {6, 2}}, 4, 2},

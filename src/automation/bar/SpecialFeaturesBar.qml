@@ -21,6 +21,20 @@ Item {
     onFastAutoMergeUsed: fast.Reveal()
   }
 
+  // A little shelf the widgets stand on, so that the board's items pass behind the bar, not through it.
+  Rectangle {
+    objectName: "Special Features Shelf"
+    visible: row.width > 0
+    x: -6
+    // Narrow widgets keep a margin on their right for the row to overlap; the last one's is left out.
+    width: Math.min(row.width + Math.min(0, group.spacing) + 12, bar.width + 12)
+    height: bar.height
+    radius: Theme.radius
+    color: Theme.woodLight
+    border.color: Theme.outline
+    border.width: 2
+  }
+
   // More widgets than the board is wide slide sideways under the finger.
   Flickable {
     id: scroller

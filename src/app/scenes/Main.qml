@@ -90,6 +90,8 @@ Item {
     smallPopupSubcanvasList: [newKelmoPopup.subcanvas, popups.dialog.subcanvas]
     platformLocalNotification: localNotification
     networkTime: networkTime
+    // The special-features bar: merge machines and loot boxes.
+    specialFeatureGroup: specialFeatures.group
   }
   KelmoCamera { id: kelmoCamera; mainCamera: stage.canvas }
   PlatformLocalNotification { id: localNotification }
@@ -322,6 +324,13 @@ Item {
           font.pixelSize: Theme.text
           font.bold: true
         }
+      }
+
+      // The special-features bar along the board's lower edge: the merge machines and the loot boxes.
+      SpecialFeaturesBar {
+        id: specialFeatures
+        z: 45
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 10; rightMargin: 10; bottomMargin: 12 }
       }
 
       // A full first board with nothing to merge needs more room: the arrow points at the capacity.

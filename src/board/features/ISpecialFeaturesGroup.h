@@ -15,6 +15,8 @@ class ISpecialFeaturesGroup {
 
   // Group size of the fast automatic merge of a tap; below 2 the fast merge is off.
   virtual int FastAutoMergerGatherCount() const = 0;
+  // The most charges every machine may hold, at least 1.
+  virtual int AutoMergerStackCount() const { return 1; }
   // Machines on the bar whose objects still exist.
   virtual int GetAutoMergerCount() const = 0;
   // In creation order.
@@ -23,6 +25,8 @@ class ISpecialFeaturesGroup {
   virtual std::vector<ILootBox*> LootBox2List() const = 0;
   // Removes every machine and box (a new player starts without them).
   virtual void DestroyAllFeatures() = 0;
+  // Removes the first-kind loot boxes only (their recall); machines and second-kind boxes stay.
+  virtual void DestroyAllLootBox1s() {}
 };
 
 }  // namespace board

@@ -163,6 +163,8 @@ class Kelmo : public engine::Component {
     roamingTargetLocalPosition = p;
     walking = true;
   }
+  // The smoothing of the walk to the roaming target; an automatic merge machine sets its own.
+  void SetRoamingSmoothTime(float sec) { roamingSmoothTime = sec; }
   // The item stays where it is (unless an automatic merge machine is walking it).
   void ResetRoamingPosition();
   // Walks to `localPosition` and roams again only after it has kept away for 5 to 7 s.

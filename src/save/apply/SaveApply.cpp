@@ -8,6 +8,7 @@
 #include "board/achievements/AchievementRecord5.h"
 #include "board/features/IKelmoLeaderboard.h"
 #include "board/features/ISpecialFeaturesGroup.h"
+#include "board/features/ISpecialFeaturesSaved.h"
 #include "board/hub/IKelmoSpawner.h"
 #include "board/item/Kelmo.h"
 #include "board/pool/KelmoPoolIndex.h"
@@ -137,6 +138,33 @@ void ApplyLines(const KelmoSaveData2& data, board::IKelmoSpawner& spawner) {
     spawner.SetGatherButtonSpawnKelmoLevel(i, line.spawnKelmoLevel);
     spawner.SetGatherButtonIsPowerDown(i, line.isPowerDown);
   }
+}
+
+// The bar rebuilds its machines and loot boxes from the record's lists, evened out by the loader; a
+// bar that keeps no state of its own is only cleared, and the record's lists are carried to the next save.
+void ApplyBar(const KelmoSaveData2& data, board::IKelmoSpawner& spawner) {
+  board::ISpecialFeaturesGroup* group = spawner.SpecialFeatureGroup();
+  auto* bar = dynamic_cast<board::ISpecialFeaturesSaved*>(group);
+  if (!bar) {
+    if (group) group->DestroyAllFeatures();
+    return;
+  }
+  AutoMergerLists machines = PrepareAutoMergerLists(data);
+  board::SpecialFeaturesSaved saved;
+  saved.autoMergerCooltimeRemainMsecList = std::move(machines.cooltimeRemainMsec);
+  saved.autoMergerActivatedList = std::move(machines.activated);
+  saved.autoMergerStackCountList = std::move(machines.stackCount);
+  saved.autoMergerCooltimeTotalMsec = data.autoMergerCooltimeTotalMsec;
+  saved.autoMergerGatherCount = machines.gatherCount;
+  saved.lootBoxCooltimeRemainMsecList = PrepareLootBoxList(data);
+  saved.lootBoxCooltimeTotalMsec = data.lootBoxCooltimeTotalMsec;
+  saved.lootBoxRewardGem = data.lootBoxRewardGem;
+  saved.lootBox2CooltimeRemainMsecList = PrepareLootBox2List(data);
+  saved.lootBox2CooltimeTotalMsec = data.lootBox2CooltimeTotalMsec;
+  saved.lootBox2RewardGem = data.lootBox2RewardGem;
+  saved.fastAutoMergerGatherCount = data.fastAutoMergerGatherCount.ToInt();
+  saved.autoMergerStackCount = data.autoMergerStackCount.ToInt();
+  bar->ApplySaved(saved);
 }
 
 void ApplyPerLevelRecords(const KelmoSaveData2& data, board::IKelmoSpawner& spawner) {
@@ -387,9 +415,7 @@ void ReportAfterLoad(const KelmoSaveData2& data, board::IKelmoSpawner& spawner) 
 void ApplyKelmoSaveData2(const KelmoSaveData2& data, board::IKelmoSpawner& spawner) {
   ApplyIdentity(data, spawner);
   ApplyWallet(data, spawner);
-  // The machines and loot boxes are rebuilt by the bar from PrepareAutoMergerLists and the loot-box
-  // lists once it makes them from a save; the record keeps them until then.
-  if (board::ISpecialFeaturesGroup* bar = spawner.SpecialFeatureGroup()) bar->DestroyAllFeatures();
+  ApplyBar(data, spawner);
   ApplyAchievementsAndGems(data, spawner);
   ApplyCostumes(data, spawner);
   ApplyLines(data, spawner);

@@ -1,5 +1,7 @@
 #include "save/gather/CarriedFeatures.h"
 
+#include "board/features/ISpecialFeaturesSaved.h"
+#include "board/hub/KelmoSpawner.h"
 #include "shell/config/ConfigPopup.h"
 #include "shell/skin/SkinManager.h"
 #include "shell/sound/Sound.h"
@@ -49,6 +51,11 @@ constexpr FeatureMembers kFeatureMembers[] = {
 
 }  // namespace
 
+board::ISpecialFeaturesSaved* SavedSpecialFeatures() {
+  const board::IKelmoSpawner* hub = board::KelmoSpawner::Instance.Get();
+  return hub ? dynamic_cast<board::ISpecialFeaturesSaved*>(hub->SpecialFeatureGroup()) : nullptr;
+}
+
 bool HoldsFeature(SavedFeature feature) {
   switch (feature) {
     case SavedFeature::Sound:
@@ -57,10 +64,11 @@ bool HoldsFeature(SavedFeature feature) {
       return shell::ConfigPopup::Instance.Get() != nullptr;
     case SavedFeature::Skins:
       return shell::SkinManager::Instance.Get() != nullptr;
-    // The board has no plated rewards, no saved machine lists on its bar, no order plates that show a
-    // saved order, no locked orientation and no whack-a-cat screen yet.
-    case SavedFeature::PlatedRewards:
     case SavedFeature::SpecialFeaturesBar:
+      return SavedSpecialFeatures() != nullptr;
+    // The board has no plated rewards, no order plates that show a saved order, no locked orientation
+    // and no whack-a-cat screen yet.
+    case SavedFeature::PlatedRewards:
     case SavedFeature::RunningOrder:
     case SavedFeature::ScreenOrientation:
     case SavedFeature::WhacACatPopup:

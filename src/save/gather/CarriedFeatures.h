@@ -4,7 +4,8 @@
 
 namespace board {
 class IKelmoSpawner;
-}
+class ISpecialFeaturesSaved;
+}  // namespace board
 
 namespace save {
 
@@ -24,6 +25,9 @@ enum class SavedFeature {
 
 // Whether the game holds the feature's state now, so that a save reads it and a load sets it.
 bool HoldsFeature(SavedFeature feature);
+
+// The board's special-features bar, when the board has one that keeps its own state.
+board::ISpecialFeaturesSaved* SavedSpecialFeatures();
 
 // Copies into `to` the members of every feature the game does not hold, from `from`.
 void CarryUnheldFeatures(const KelmoSaveData2& from, KelmoSaveData2& to);

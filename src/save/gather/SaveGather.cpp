@@ -9,6 +9,7 @@
 #include "board/achievements/AchievementRecord5.h"
 #include "board/features/INetworkTime.h"
 #include "board/features/IPlatedReward.h"
+#include "board/features/ISpecialFeaturesSaved.h"
 #include "board/hub/IKelmoSpawner.h"
 #include "board/hub/KelmoSpawner.h"
 #include "board/item/Kelmo.h"
@@ -167,6 +168,24 @@ void GatherBarWithoutMachines(KelmoSaveData2& data) {
   data.lootBox2RewardGem = starting("lootBox2RewardAmount");
 }
 
+// The bar's machines and boxes as they stand, with the two upgrades they share.
+void GatherBar(const board::ISpecialFeaturesSaved& bar, KelmoSaveData2& data) {
+  const board::SpecialFeaturesSaved saved = bar.GatherSaved();
+  data.autoMergerCooltimeRemainMsecList = saved.autoMergerCooltimeRemainMsecList;
+  data.autoMergerStackCountList = saved.autoMergerStackCountList;
+  data.autoMergerActivatedList = saved.autoMergerActivatedList;
+  data.autoMergerCooltimeTotalMsec = saved.autoMergerCooltimeTotalMsec;
+  data.autoMergerGatherCount = saved.autoMergerGatherCount;
+  data.lootBoxCooltimeRemainMsecList = saved.lootBoxCooltimeRemainMsecList;
+  data.lootBoxCooltimeTotalMsec = saved.lootBoxCooltimeTotalMsec;
+  data.lootBoxRewardGem = saved.lootBoxRewardGem;
+  data.lootBox2CooltimeRemainMsecList = saved.lootBox2CooltimeRemainMsecList;
+  data.lootBox2CooltimeTotalMsec = saved.lootBox2CooltimeTotalMsec;
+  data.lootBox2RewardGem = saved.lootBox2RewardGem;
+  data.fastAutoMergerGatherCount = saved.fastAutoMergerGatherCount;
+  data.autoMergerStackCount = saved.autoMergerStackCount;
+}
+
 // The platform account signed in now, kept in the hub's accounts with the trusted times it was first and
 // last seen. Nothing of it may stop a save.
 void RememberSignedInAccount(board::IKelmoSpawner& spawner, int64_t networkUtcTicks) {
@@ -207,9 +226,13 @@ KelmoSaveData2 GatherKelmoSaveData2(board::IKelmoSpawner& spawner, const KelmoSa
   data.maxSpawnCount = spawner.MaxSpawnCount();
   data.coreList = BuildKelmoCoreList(spawner);
   data.customSpawnAtOnceDict = spawner.CustomSpawnAtOnceDict();
-  // The bar's machines and boxes are not on the board yet; a save with no record loaded (a new
-  // player's) writes an empty bar, and one after a load the bar that record held, further below.
-  if (!HoldsFeature(SavedFeature::SpecialFeaturesBar)) GatherBarWithoutMachines(data);
+  // A board without the bar writes an empty one when no record was loaded (a new player's), and the
+  // bar that record held after a load, further below.
+  if (const auto* bar = dynamic_cast<const board::ISpecialFeaturesSaved*>(spawner.SpecialFeatureGroup())) {
+    GatherBar(*bar, data);
+  } else {
+    GatherBarWithoutMachines(data);
+  }
 
   // The records are copied, so that the save keeps the counters as they are now.
   data.achievementGathered5 = CopyOrNew(spawner.AchievementGathered(), /*leaderboard=*/true);

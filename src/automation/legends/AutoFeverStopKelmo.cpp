@@ -1,8 +1,8 @@
 #include "automation/legends/AutoFeverStopKelmo.h"
 
+#include "automation/legends/LegendToast.h"
 #include "board/features/IFeverManager.h"
 #include "board/hub/IKelmoSpawner.h"
-#include "automation/legends/LegendToast.h"
 
 namespace automation {
 

@@ -40,7 +40,8 @@ float AutoServingKelmo::SmoothDampFollowSpeed() {
 
 float AutoServingKelmo::SmoothDampSmoothTime() {
   const board::IKelmoSpawner* hub = Hub();
-  const float mergeSpeed = hub && hub->AutoMergerMoveSpeed() > 0 ? static_cast<float>(hub->AutoMergerMoveSpeed()) : 1000;
+  const float mergeSpeed =
+      hub && hub->AutoMergerMoveSpeed() > 0 ? static_cast<float>(hub->AutoMergerMoveSpeed()) : 1000;
   return board::Kelmo::InitialRoamingSmoothTime / (mergeSpeed / 1000.0f) / 1.1f;
 }
 
@@ -138,7 +139,8 @@ void AutoServingKelmo::SplitTarget(board::IKelmoSpawner& hub) {
     const core::Vector2 offset = core::KelmoRandom::InsideUnitCircle();
     const QVector3D beside = here + QVector3D(offset.x * width, offset.y * width, 0);
     board::Kelmo* first = hub.SpawnKelmoAtLocalPos(level, board::KelmoSpawnType::AutoSplit, here, 0, 2, true, false);
-    board::Kelmo* second = hub.SpawnKelmoAtLocalPos(level, board::KelmoSpawnType::AutoSplit, beside, 1, 2, false, false);
+    board::Kelmo* second =
+        hub.SpawnKelmoAtLocalPos(level, board::KelmoSpawnType::AutoSplit, beside, 1, 2, false, false);
     for (board::Kelmo* half : {first, second}) {
       if (half) half->SetAutoMergeCooltime(kSplitHalvesAutoMergeCooltimeSec);
     }

@@ -30,9 +30,8 @@ int AutoServingLevelGroup::MaxLevel() const {
 }
 
 void AutoServingLevelGroup::UpdateAutoServingText() {
-  const std::string text =
-      core::LocalizedTextUtil::Localized(kRangeText, {board::GetKelmoBookEntryName(MinLevel()),
-                                                      board::GetKelmoBookEntryName(MaxLevel())});
+  const std::string text = core::LocalizedTextUtil::Localized(
+      kRangeText, {board::GetKelmoBookEntryName(MinLevel()), board::GetKelmoBookEntryName(MaxLevel())});
   autoServingText = QString::fromStdString(text).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
   emit autoServingTextChanged();
 }

@@ -34,7 +34,6 @@ class FakePlate : public board::IOrderPlate {
 };
 
 class FakeOrder : public QObject, public board::IOrderPlateRect {
-
  public:
   bool Running() const override { return running; }
   std::vector<board::IOrderPlate*> OrderPlateList() const override {
@@ -64,7 +63,6 @@ class FakeOrder : public QObject, public board::IOrderPlateRect {
 };
 
 class FakeFever : public QObject, public board::IFeverManager {
-
  public:
   board::FeverPhase Phase() const override { return phase; }
   int FeverDurationMsec() const override { return 10'000; }
@@ -104,7 +102,6 @@ class FakeLootBox2 : public board::ILootBox {
 };
 
 class FakeBar : public QObject, public board::ISpecialFeaturesGroup {
-
  public:
   int FastAutoMergerGatherCount() const override { return 0; }
   int GetAutoMergerCount() const override { return 0; }

@@ -20,6 +20,8 @@ class LegendJourney : public kelmo::test::BoardJourney {
   static kelmo::test::PreparedSave Board(std::initializer_list<int> legends, int capacity = 20) {
     kelmo::test::PreparedSave save;
     save.record.maxSpawnCount = core::QelLong(capacity);
+    // The new game's walking speed of merges, from which the serving item's pace derives.
+    save.record.autoMergerMoveSpeed = core::QelInt(1000);
     for (int level : legends)
       save.Items(level, 1);
     return save;

@@ -168,7 +168,7 @@ class SpawnerJourney : public LegendJourney {
   SpawnerJourney() : LegendJourney(Board({AutoSpawningKelmo::Id}, 4)) {}
 };
 
-TEST_F(SpawnerJourney, TapsEveryFiveSecondsOutsideAFeverAndSilentlyWaitsOnAnEmptyLineOrAFullBoard) {
+TEST_F(SpawnerJourney, TapsEveryFiveSecondsButWaitsForPopupsAndFeversAndSilentlyOnAFullBoard) {
   ReachBoardWithFakes();
   auto* drummer = OnBoard<AutoSpawningKelmo>();
   ASSERT_TRUE(drummer);
@@ -178,22 +178,29 @@ TEST_F(SpawnerJourney, TapsEveryFiveSecondsOutsideAFeverAndSilentlyWaitsOnAnEmpt
   driver.Advance(0.2);
   EXPECT_EQ(ItemsOnBoard().size(), 1u) << "one tap after 5 s";
 
-  // A fever holds the timer.
+  // The first level-1 item opens its popup, and the drummer waits for it to close.
+  ASSERT_TRUE(driver.IsShown(QStringLiteral("newKelmoPopup")));
+  driver.Advance(10);
+  EXPECT_EQ(ItemsOnBoard().size(), 1u);
+  CloseItemPopup();
+
+  // A fever holds the timer too.
+  const float held = drummer->NextSpawnRemainTime();
   fever.phase = board::FeverPhase::InFever;
   driver.Advance(8);
   EXPECT_EQ(ItemsOnBoard().size(), 1u);
+  EXPECT_FLOAT_EQ(drummer->NextSpawnRemainTime(), held);
   fever.phase = board::FeverPhase::NoFever;
 
   // A shortened interval takes effect at once.
-  const float left = drummer->NextSpawnRemainTime();
-  ASSERT_GT(left, 3.1f);
+  ASSERT_GT(held, 3.1f);
   Hub().SetAutoSpawnCooltimeTotalMsec(core::QelInt(3000));
   driver.Frame();
   EXPECT_LE(drummer->NextSpawnRemainTime(), 3.0f);
 
-  // The line's three are used up and the board fills: it keeps trying every frame, without a word.
+  // The board of four fills (the drummer counts too): it keeps trying every frame, without a word.
   driver.Advance(20);
-  EXPECT_EQ(ItemsOnBoard().size(), 3u) << "the first line held three";
+  EXPECT_EQ(ItemsOnBoard().size(), 3u);
   EXPECT_FALSE(driver.IsTextVisible(Localized(kGatheringRiceText)));
   EXPECT_FALSE(driver.IsTextVisible(Localized(kBoardFullText)));
   EXPECT_LE(drummer->NextSpawnRemainTime(), 0.0f) << "expired and waiting";
@@ -232,11 +239,12 @@ TEST_F(CleanerJourney, WipesTheStainsItFindsOneLayerASecondAndRestsInAFever) {
 
 class PlacementJourney : public LegendJourney {
  protected:
-  PlacementJourney() : LegendJourney([] {
-    kelmo::test::PreparedSave save = Board({AutoPlacementKelmo::Id});
-    save.Items(30, 1).Items(12, 1).Items(3, 1);
-    return save;
-  }()) {}
+  PlacementJourney()
+      : LegendJourney([] {
+          kelmo::test::PreparedSave save = Board({AutoPlacementKelmo::Id});
+          save.Items(30, 1).Items(12, 1).Items(3, 1);
+          return save;
+        }()) {}
 };
 
 TEST_F(PlacementJourney, DealsTheSlotsFromTheHighestLevelDownAndStandsStill) {

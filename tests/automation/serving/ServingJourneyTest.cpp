@@ -2,6 +2,7 @@
 // carries one to the plate and sets it down, and puts its load back when the plate goes away.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include "../legends/LegendJourney.h"
 #include "automation/legends/AutoCancelOrderKelmo.h"
 #include "automation/serving/AutoServingKelmo.h"
@@ -10,7 +11,6 @@
 #include "engine/Game.h"
 #include "engine/Loop.h"
 #include "save/load/SaveLoadManager.h"
-#include <QTemporaryDir>
 #include "support/LogCapture.h"
 
 namespace {
@@ -125,13 +125,14 @@ TEST_F(ServingJourney, ASplitGestureOrLeavingTheBoardDropsTheLoadAndAFullBoardSp
 // A full board: the carrier reaches the 6 but cannot halve it, and keeps trying.
 class FullServingJourney : public LegendJourney {
  protected:
-  FullServingJourney() : LegendJourney([] {
-    kelmo::test::PreparedSave save = Board({AutoServingKelmo::Id}, 3);
-    save.Items(6, 1).Items(2, 1);
-    save.record.minAutoServingLevel = 3;
-    save.record.autoServingLevelLimit = 5;
-    return save;
-  }()) {}
+  FullServingJourney()
+      : LegendJourney([] {
+          kelmo::test::PreparedSave save = Board({AutoServingKelmo::Id}, 3);
+          save.Items(6, 1).Items(2, 1);
+          save.record.minAutoServingLevel = 3;
+          save.record.autoServingLevelLimit = 5;
+          return save;
+        }()) {}
 };
 
 TEST_F(FullServingJourney, SplitsNothingOnAFullBoard) {

@@ -4,6 +4,7 @@
 #include "board/hub/KelmoSpawner.h"
 #include "board/pool/KelmoOrderedSet.h"
 #include "board/popups/KelmoBookEntryName.h"
+#include "core/text/FontManager.h"
 #include "core/text/LocalizedTextUtil.h"
 #include "shell/sound/Sound.h"
 
@@ -33,7 +34,16 @@ void AutoServingLevelGroup::UpdateAutoServingText() {
   const std::string text = core::LocalizedTextUtil::Localized(
       kRangeText, {board::GetKelmoBookEntryName(MinLevel()), board::GetKelmoBookEntryName(MaxLevel())});
   autoServingText = QString::fromStdString(text).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+  servingItemName = QString::fromStdString(board::GetKelmoBookEntryName(AutoServingKelmo::Id));
   emit autoServingTextChanged();
+}
+
+void AutoServingLevelGroup::OnEnable() {
+  if (core::FontManager* fonts = core::FontManager::Instance.Get()) {
+    connect(fonts, &core::FontManager::languageChanged, this, &AutoServingLevelGroup::UpdateAutoServingText,
+            Qt::UniqueConnection);
+  }
+  UpdateAutoServingText();
 }
 
 void AutoServingLevelGroup::Update() {

@@ -12,6 +12,8 @@ namespace automation {
 class AutoServingLevelGroup : public engine::Component {
   Q_OBJECT
   Q_PROPERTY(QString autoServingText READ AutoServingText NOTIFY autoServingTextChanged)
+  // The serving item's own name, for the card's title.
+  Q_PROPERTY(QString servingItemName READ ServingItemName NOTIFY autoServingTextChanged)
   Q_PROPERTY(int minLevel READ MinLevel NOTIFY autoServingTextChanged)
   Q_PROPERTY(int maxLevel READ MaxLevel NOTIFY autoServingTextChanged)
   // A serving item stands on the board, so the range matters.
@@ -21,6 +23,7 @@ class AutoServingLevelGroup : public engine::Component {
   using engine::Component::Component;
 
   QString AutoServingText() const { return autoServingText; }
+  QString ServingItemName() const { return servingItemName; }
   int MinLevel() const;
   int MaxLevel() const;
   bool ServingItemOnBoard() const { return servingItemOnBoard; }
@@ -37,7 +40,8 @@ class AutoServingLevelGroup : public engine::Component {
   void servingItemOnBoardChanged();
 
  protected:
-  void OnEnable() override { UpdateAutoServingText(); }
+  // The text follows the display language.
+  void OnEnable() override;
   void Update() override;
 
  private:
@@ -45,6 +49,7 @@ class AutoServingLevelGroup : public engine::Component {
   void Press(Button button);
 
   QString autoServingText;
+  QString servingItemName;
   bool servingItemOnBoard = false;
 };
 

@@ -60,14 +60,43 @@ Item {
       id: panel
       anchors.centerIn: parent
       width: 430
-      height: 300
+      height: 312
       scale: card.visible ? 1 : Theme.popFromScale
       Behavior on scale { NumberAnimation { duration: Theme.popMs; easing.type: Easing.OutBack; easing.overshoot: Theme.popOvershoot } }
 
+      // The serving item itself peeks over the card's top, its name beside it.
+      Image {
+        id: portrait
+        x: 22
+        y: -34
+        width: 84
+        height: 84
+        sourceSize: Qt.size(168, 168)
+        source: Atlas.artUrl("kelm/kelm_-04.svg")
+        SequentialAnimation on y {
+          running: card.visible
+          loops: Animation.Infinite
+          NumberAnimation { to: -40; duration: 700; easing.type: Easing.InOutSine }
+          NumberAnimation { to: -34; duration: 700; easing.type: Easing.InOutSine }
+        }
+      }
+      KText {
+        objectName: "autoServingItemName"
+        anchors { left: portrait.right; leftMargin: 8; right: parent.right; rightMargin: 40; top: parent.top; topMargin: 18 }
+        height: 36
+        text: range.group.servingItemName
+        font.pixelSize: Theme.textLarge
+        font.bold: true
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Theme.textMin
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
+      }
+
       AutoServingLevelGroupView {
         id: range
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: 8
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 62
         width: 380
         height: 214
       }

@@ -217,3 +217,33 @@ TEST_F(ServingRangeJourney, ThePlayerSetsTheRangeWithItsButtonsAndARestartKeepsI
 }
 
 }  // namespace
+
+namespace {
+
+// A picture of the carrier with its load on the way to a plate, into $KELMO_SHOT_DIR; run by hand with
+// --gtest_also_run_disabled_tests.
+class ServingPicture : public automation::test::LegendJourney {
+ protected:
+  ServingPicture()
+      : LegendJourney([] {
+          kelmo::test::PreparedSave save = Board({AutoServingKelmo::Id});
+          save.Items(5, 1).Items(3, 2);
+          save.record.minAutoServingLevel = 3;
+          save.record.autoServingLevelLimit = 5;
+          return save;
+        }()) {}
+};
+
+TEST_F(ServingPicture, DISABLED_CarryingToAPlate) {
+  const char* folder = std::getenv("KELMO_SHOT_DIR");
+  ASSERT_TRUE(folder);
+  ReachBoardWithFakes();
+  Hub().SetLastKelmoLevel(12);
+  order.Start({{5, PlatePoint(1)}});
+  auto* carrier = OnBoard<AutoServingKelmo>();
+  ASSERT_TRUE(PlayUntil([&] { return carrier->Carrying(); }, 30));
+  driver.Advance(0.8);
+  driver.Screenshot(QString::fromLocal8Bit(folder) + "/carrying.png");
+}
+
+}  // namespace

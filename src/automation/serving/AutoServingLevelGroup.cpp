@@ -4,6 +4,7 @@
 #include "board/hub/KelmoSpawner.h"
 #include "board/pool/KelmoOrderedSet.h"
 #include "board/popups/KelmoBookEntryName.h"
+#include "core/tables/Data.h"
 #include "core/text/FontManager.h"
 #include "core/text/LocalizedTextUtil.h"
 #include "shell/sound/Sound.h"
@@ -31,6 +32,8 @@ int AutoServingLevelGroup::MaxLevel() const {
 }
 
 void AutoServingLevelGroup::UpdateAutoServingText() {
+  // Without the game tables (a damaged install) there are no names to show.
+  if (!core::Data::DataSet) return;
   const std::string text = core::LocalizedTextUtil::Localized(
       kRangeText, {board::GetKelmoBookEntryName(MinLevel()), board::GetKelmoBookEntryName(MaxLevel())});
   autoServingText = QString::fromStdString(text).replace(QStringLiteral("\\n"), QStringLiteral("\n"));

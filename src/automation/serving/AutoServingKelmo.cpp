@@ -144,6 +144,7 @@ void AutoServingKelmo::SplitTarget(board::IKelmoSpawner& hub) {
     for (board::Kelmo* half : {first, second}) {
       if (half) half->SetAutoMergeCooltime(kSplitHalvesAutoMergeCooltimeSec);
     }
+    shell::Sound::PlayWhooshAir();
     emit split();
   }
   ForgetTarget();

@@ -351,6 +351,16 @@ Item {
       CanvasGroup { id: gatherButtonsGroup }
     }
 
+    // Legendary items and automatic serving: while the serving item is on the board, a round button
+    // at the board's lower left opens its range of order levels.
+    AutoServingRangeButton {
+      objectName: "autoServingRange"
+      x: board.x + 10
+      y: board.y + board.height - height - 10
+      z: 45
+      cardParent: stage.canvas
+    }
+
     // Puffs and floating rice texts over the board, then rewards flying to their counters.
     BoardEffects { id: boardEffects; anchors.fill: parent }
     Item { id: flyingIcons; objectName: "flyingIcons"; anchors.fill: parent; z: 100 }

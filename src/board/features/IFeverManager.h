@@ -14,6 +14,10 @@ class IFeverManager : public shell::IFeverStatus {
  public:
   virtual FeverPhase Phase() const = 0;
   virtual int FeverDurationMsec() const = 0;
+  // Ends a fever of any phase but NoFever at once, without its reward (the fever-stop item's doing).
+  virtual void AbortFever() = 0;
+  // One fever tap with its flying rice; automaticTouch counts it as a helper's tap, not the player's.
+  virtual void GatherRiceWithAnimAllOnFever(bool automaticTouch) = 0;
 
   bool IsInFever() const final { return Phase() == FeverPhase::InFever; }
   bool IsNoFever() const final { return Phase() == FeverPhase::NoFever; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointF>
+
 #include "core/masked/Masked.h"
 
 namespace board {
@@ -23,6 +25,8 @@ class ILootBox {
   virtual bool ReadyToOpen() const = 0;
   // The box's open control: the second kind pays and sends its particle, the first starts its recall.
   virtual void Open() = 0;
+  // The window point at the box's centre, where the automatic opener walks to.
+  virtual QPointF SceneCentre() const = 0;
 };
 
 }  // namespace board

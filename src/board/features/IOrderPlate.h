@@ -16,6 +16,8 @@ class IOrderPlate {
   virtual void SetLoaded(bool loaded) = 0;
   // The plate's rectangle contains this point of the window.
   virtual bool ContainsScenePoint(QPointF scenePoint) const = 0;
+  // The window point at the plate's centre, where a carrier sets its item down.
+  virtual QPointF SceneCentre() const = 0;
 };
 
 }  // namespace board

@@ -18,6 +18,8 @@ class IOrderPlateRect {
   virtual std::vector<IOrderPlate*> OrderPlateList() const = 0;
   // After a plate was loaded: pays and clears the order once every plate is loaded in time.
   virtual void CheckAllLoaded() = 0;
+  // Ends the running order at once, unpaid, as a time-out does (the order canceller's doing).
+  virtual void TerminateOrder() = 0;
 };
 
 }  // namespace board

@@ -209,6 +209,8 @@ class Kelmo : public engine::Component {
   QUrl ToppingUrl() const { return urls.topping; }
   double BodyScale() const { return bodyScale; }
   bool FacingRight() const { return facingRight; }
+  // A carried item faces the way its carrier does.
+  void SetFacingRight(bool right);
   bool EyesClosed() const { return eyesClosed; }
   QString TalkLine() const { return talkLine; }
   QString Name() const;
@@ -253,6 +255,12 @@ class Kelmo : public engine::Component {
   void UpdateAutoMergeCooltime();
   void UpdateBlink();
 
+  // For the legendary items, which walk by rules of their own.
+  QVector3D& CurrentVelocity() { return currentVelocity; }
+  bool Dragged() const { return dragged; }
+  bool DisableUpdateRoamOfItem() const { return disableUpdateRoam; }
+  void SetDisableUpdateRoam(bool value) { disableUpdateRoam = value; }
+
  private:
   friend class KelmoPooler;
   friend class KelmoDrag;
@@ -264,7 +272,6 @@ class Kelmo : public engine::Component {
   void UpdateLook();
   void SetRandomTalkText();
   void GatherRice(bool skipAnim);
-  void SetFacingRight(bool right);
   void SetEyesClosed(bool closed);
   const core::KelmoData* LevelData() const;
   // The level's row, or the costume's when its topping is on.

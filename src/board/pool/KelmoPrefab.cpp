@@ -27,6 +27,11 @@ Files& TemplateFiles() {
   return files;
 }
 
+std::map<int, QUrl>& LegendTemplateFiles() {
+  static std::map<int, QUrl> files;
+  return files;
+}
+
 // Compiled templates by engine and file. A component belongs to its engine and goes with it.
 std::map<std::pair<QQmlEngine*, QUrl>, QPointer<QQmlComponent>>& Compiled() {
   static std::map<std::pair<QQmlEngine*, QUrl>, QPointer<QQmlComponent>> compiled;
@@ -67,9 +72,17 @@ std::optional<KelmoPrefab::Template> KelmoPrefab::Load(const QString& name, QQml
   const std::optional<int> level = LevelOfName(name);
   if (!level) return std::nullopt;
   const bool lightweight = name == QLatin1String(kLightweightName);
-  QQmlComponent* component = Compile(engine, lightweight ? TemplateFiles().lightweight : TemplateFiles().full);
+  QUrl file = lightweight ? TemplateFiles().lightweight : TemplateFiles().full;
+  if (const auto own = LegendTemplateFiles().find(*level); !lightweight && own != LegendTemplateFiles().end()) {
+    file = own->second;
+  }
+  QQmlComponent* component = Compile(engine, file);
   if (!component) return std::nullopt;
   return Template{component, *level};
+}
+
+void KelmoPrefab::SetLegendTemplateFile(int level, const QUrl& file) {
+  LegendTemplateFiles()[level] = file;
 }
 
 void KelmoPrefab::SetTemplateFiles(const QUrl& full, const QUrl& lightweight) {

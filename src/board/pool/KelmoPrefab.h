@@ -32,6 +32,10 @@ class KelmoPrefab {
   // The level that a template name stands for; none for names of no template.
   static std::optional<int> LevelOfName(const QString& name);
 
+  // A template of its own for one legendary level, whose item is a component of its own kind; the
+  // parametrised template serves the levels without one.
+  static void SetLegendTemplateFile(int level, const QUrl& file);
+
   // The files behind the two templates; tests and other scenes may point them elsewhere.
   static void SetTemplateFiles(const QUrl& full, const QUrl& lightweight);
   static void ResetTemplateFiles();

@@ -113,6 +113,8 @@ class PhaseFever : public QObject, public IFeverManager {
   explicit PhaseFever(FeverPhase p) : phase(p) {}
   FeverPhase Phase() const override { return phase; }
   int FeverDurationMsec() const override { return 10'000; }
+  void AbortFever() override {}
+  void GatherRiceWithAnimAllOnFever(bool) override {}
   void DisabledUIStateForFever() override {}
   FeverPhase phase;
 };

@@ -102,6 +102,7 @@ class FakeLootBox : public ILootBox {
   void SetRewardGem(core::QelLong gem) override { rewardGem = gem; }
   bool ReadyToOpen() const override { return remainMsec.ToLong() <= 0; }
   void Open() override { ++opened; }
+  QPointF SceneCentre() const override { return {}; }
   core::QelLong remainMsec = 0;
   core::QelLong totalMsec = 30000;
   core::QelLong rewardGem = 1;

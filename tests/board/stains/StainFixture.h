@@ -24,6 +24,8 @@ class FakeFever : public QObject, public IFeverManager {
  public:
   FeverPhase Phase() const override { return phase; }
   int FeverDurationMsec() const override { return 0; }
+  void AbortFever() override {}
+  void GatherRiceWithAnimAllOnFever(bool) override {}
   void DisabledUIStateForFever() override {}
   FeverPhase phase = FeverPhase::NoFever;
 };

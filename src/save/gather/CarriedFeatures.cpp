@@ -57,11 +57,14 @@ bool HoldsFeature(SavedFeature feature) {
       return shell::ConfigPopup::Instance.Get() != nullptr;
     case SavedFeature::Skins:
       return shell::SkinManager::Instance.Get() != nullptr;
-    // The board has no plated rewards, no saved machine lists on its bar, no order plates that show a
-    // saved order, no locked orientation and no whack-a-cat screen yet.
+    // The hub's plated rewards and its order area are written by the save itself; a board without
+    // them writes none.
     case SavedFeature::PlatedRewards:
-    case SavedFeature::SpecialFeaturesBar:
     case SavedFeature::RunningOrder:
+      return true;
+    // The board has no saved machine lists on its bar, no locked orientation and no whack-a-cat screen
+    // yet.
+    case SavedFeature::SpecialFeaturesBar:
     case SavedFeature::ScreenOrientation:
     case SavedFeature::WhacACatPopup:
       return false;

@@ -120,7 +120,8 @@ TEST_F(OrderJourney, AQuickOrderPaysFourFlightsAndTheServedItemsLeaveWithThePlat
   EXPECT_FALSE(Orders().Running());
   EXPECT_TRUE(Orders().Fulfilled());
   EXPECT_EQ(CountShown(QStringLiteral("orderRewardGemFlying")), 4) << "four gems fly to the counter";
-  EXPECT_TRUE(ShowsExactly(Localized(kFastFulfilledText, {4})));
+  driver.Advance(0.2);
+  EXPECT_TRUE(driver.IsTextVisible(Localized(kFastFulfilledText, {4})));
   EXPECT_EQ(Hub().SpawnCount(), count) << "until the plates have left";
   WaitForExit();
   EXPECT_EQ(Hub().SpawnCount(), count - 3);
@@ -157,7 +158,8 @@ TEST_F(SlowOrderJourney, ASlowFinishPaysOnceWithNoBadge) {
   Serve(7, 2);
   EXPECT_TRUE(Orders().Fulfilled());
   EXPECT_EQ(CountShown(QStringLiteral("orderRewardGemFlying")), 1);
-  EXPECT_TRUE(ShowsExactly(Localized(kFulfilledText)));
+  driver.Advance(0.2);
+  EXPECT_TRUE(driver.IsTextVisible(Localized(kFulfilledText)));
   WaitForExit();
   driver.Advance(3);
   EXPECT_EQ(Hub().FreeGem(), gems + core::UInt128(kRewardGem));

@@ -23,12 +23,12 @@ constexpr const char* kGotText = "\\{0} 획득!";
 constexpr const char* kRiceText = "\\에너지 {0:n0}개 획득!";
 constexpr uint64_t kManyTickets = 3'000'000'000;
 
-// Highest level 3 on a full board of two, a level-9 and a level-2 item on plates, some rice and a
+// Highest level 3 on a full board of three (the smallest capacity there is), a level-9 and a level-2 item on plates, some rice and a
 // lot of coins.
 PreparedSave FullBoardWithPlates() {
   PreparedSave save;
-  save.Items(3, 2);
-  save.record.maxSpawnCount = core::QelLong(2);
+  save.Items(3, 3);
+  save.record.maxSpawnCount = core::QelLong(3);
   save.record.platedKelmoLevelList = std::vector<core::QelInt>{core::QelInt(9), core::QelInt(2)};
   save.record.platedRiceQelUInt128List = std::vector<core::QelUInt128>{core::QelUInt128(core::UInt128(1234))};
   save.record.platedFreeLuckyDrawTicketList =
@@ -56,6 +56,7 @@ class PlateJourney : public BoardJourney {
 TEST_F(PlateJourney, AnItemNotYetHadWaitsDarkAndAFullBoardKeepsItOnItsPlate) {
   ReachSavedBoard();
   ASSERT_EQ(Hub().GetPlatedRewardList().size(), 4u);
+  ASSERT_EQ(Hub().SpawnCount(), Hub().MaxSpawnCount()) << "a full board";
   QQuickItem* unknown = Plate(Type::Kelmo, 9);
   QQuickItem* known = Plate(Type::Kelmo, 2);
   ASSERT_TRUE(unknown && known);
@@ -66,13 +67,15 @@ TEST_F(PlateJourney, AnItemNotYetHadWaitsDarkAndAFullBoardKeepsItOnItsPlate) {
   EXPECT_EQ(RewardOf(tickets).Amount(), core::UInt128(kManyTickets)) << "read back unsigned";
 
   driver.TapAt(ScreenCentre(unknown));
-  EXPECT_TRUE(ShowsExactly(Localized(kBoardFullText)));
+  driver.Advance(0.2);
+  EXPECT_TRUE(driver.IsTextVisible(Localized(kBoardFullText)));
   EXPECT_EQ(Hub().GetPlatedRewardList().size(), 4u) << "the plate stays for later";
   EXPECT_TRUE(ItemsOnBoard(9).empty());
 
   // Room made by a merge; the next touch brings the item out, new, with its popup.
   const std::vector<board::Kelmo*> threes = ItemsOnBoard(3);
-  ASSERT_EQ(threes.size(), 2u);
+  ASSERT_EQ(threes.size(), 3u);
+  ASSERT_FALSE(Hub().CanSpawnKelmo(true));
   DragOnto(threes[0], threes[1]);
   driver.Advance(0.5);
   ASSERT_EQ(ItemsOnBoard(4).size(), 1u);
@@ -81,6 +84,8 @@ TEST_F(PlateJourney, AnItemNotYetHadWaitsDarkAndAFullBoardKeepsItOnItsPlate) {
   driver.Advance(0.3);
   EXPECT_EQ(ItemsOnBoard(9).size(), 1u);
   EXPECT_TRUE(driver.IsShown(QStringLiteral("newKelmoPopup")));
+  const std::string name = core::LocalizedTextUtil::Localized(core::Data::DataSet->GetKelmoData(9)->name);
+  EXPECT_TRUE(driver.IsTextVisible(Localized(kGotText, {name})));
   EXPECT_EQ(Hub().LastKelmoLevel(), 9);
   EXPECT_EQ(Plate(Type::Kelmo, 9), nullptr);
   EXPECT_EQ(Hub().GetPlatedRewardList().size(), 3u);
@@ -90,7 +95,8 @@ TEST_F(PlateJourney, AnItemNotYetHadWaitsDarkAndAFullBoardKeepsItOnItsPlate) {
   const core::UInt128 rice = Hub().Rice();
   driver.TapAt(ScreenCentre(Plate(Type::Rice)));
   EXPECT_GE(Hub().Rice(), rice + core::UInt128(1234));
-  EXPECT_TRUE(ShowsExactly(Localized(kRiceText, {std::string("1,234")})));
+  driver.Advance(0.2);
+  EXPECT_TRUE(driver.IsTextVisible(Localized(kRiceText, {std::string("1,234")})));
   EXPECT_EQ(Hub().GetPlatedRewardList().size(), 2u);
 
   const int64_t coins = Hub().FreeLuckyDrawTicket().ToLong();

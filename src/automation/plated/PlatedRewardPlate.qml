@@ -17,7 +17,7 @@ Item {
         id: glowBack
         anchors.centerIn: parent
         width: 74; height: 74
-        source: Atlas.artUrl("ui/sparkle.svg")
+        source: Atlas.artUrl("ui/reward_glow.svg")
         sourceSize: Qt.size(128, 128)
         tint: reward.glowBack
         RotationAnimation on rotation { from: 0; to: 360; duration: 9000; loops: Animation.Infinite }
@@ -26,7 +26,7 @@ Item {
         anchors.centerIn: parent
         width: 60; height: 60
         rotation: 45
-        source: Atlas.artUrl("ui/sparkle.svg")
+        source: Atlas.artUrl("ui/reward_glow.svg")
         sourceSize: Qt.size(128, 128)
         tint: reward.glowFront
         RotationAnimation on rotation { from: 405; to: 45; duration: 6000; loops: Animation.Infinite }

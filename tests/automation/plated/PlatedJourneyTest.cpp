@@ -23,8 +23,8 @@ constexpr const char* kGotText = "\\{0} 획득!";
 constexpr const char* kRiceText = "\\에너지 {0:n0}개 획득!";
 constexpr uint64_t kManyTickets = 3'000'000'000;
 
-// Highest level 3 on a full board of three (the smallest capacity there is), a level-9 and a level-2 item on plates, some rice and a
-// lot of coins.
+// Highest level 3 on a full board of three (the smallest capacity there is), a level-9 and a level-2 item on plates,
+// some rice and a lot of coins.
 PreparedSave FullBoardWithPlates() {
   PreparedSave save;
   save.Items(3, 3);

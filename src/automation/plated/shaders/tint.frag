@@ -1,5 +1,6 @@
 #version 440
-// Multiplies a picture by one colour: white leaves it, half-clear black makes a silhouette.
+// Multiplies a picture by one colour: white leaves it, half-clear black makes a silhouette. The scene
+// hands colours over with their alpha already multiplied in, as the picture comes.
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
 layout(std140, binding = 0) uniform buf {
@@ -11,5 +12,5 @@ layout(binding = 1) uniform sampler2D source;
 
 void main() {
     vec4 picture = texture(source, qt_TexCoord0);
-    fragColor = vec4(picture.rgb * tint.rgb, picture.a) * tint.a * qt_Opacity;
+    fragColor = picture * tint * qt_Opacity;
 }

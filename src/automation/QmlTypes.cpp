@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <QUrl>
 
+<<<<<<< HEAD
 #include "automation/fever/FeverManager.h"
 #include "automation/bar/SpecialFeaturesGroup.h"
 #include "automation/merger/AutoMerger.h"
@@ -18,6 +19,13 @@
 #include "automation/legends/LegendTemplates.h"
 #include "automation/serving/AutoServingKelmo.h"
 #include "automation/serving/AutoServingLevelGroup.h"
+=======
+#include "automation/orders/OrderInfo.h"
+#include "automation/orders/OrderPlate.h"
+#include "automation/orders/OrderPlateRect.h"
+#include "automation/plated/KelmoPlatedRect.h"
+#include "automation/plated/PlatedReward.h"
+>>>>>>> orders
 
 namespace automation {
 
@@ -47,6 +55,15 @@ void RegisterQmlTypes() {
                   "AutoServingRangeButton");
   RegisterLegendTemplates();
   // orders on plates and plated rewards
+  qmlRegisterType<OrderPlateRect>("Kelmo", 1, 0, "OrderPlateRect");
+  qmlRegisterType<OrderPlate>("Kelmo", 1, 0, "OrderPlate");
+  qmlRegisterType<OrderInfo>("Kelmo", 1, 0, "OrderInfo");
+  qmlRegisterType(QUrl("qrc:/kelmo/automation/orders/OrderArea.qml"), "Kelmo", 1, 0, "OrderArea");
+  qmlRegisterType<PlatedReward>("Kelmo", 1, 0, "PlatedReward");
+  qmlRegisterType<KelmoPlatedRect>("Kelmo", 1, 0, "KelmoPlatedRect");
+  qmlRegisterType(QUrl("qrc:/kelmo/automation/plated/TintedImage.qml"), "Kelmo", 1, 0, "TintedImage");
+  qmlRegisterType(QUrl("qrc:/kelmo/automation/plated/PlatedRewardPlate.qml"), "Kelmo", 1, 0, "PlatedRewardPlate");
+  qmlRegisterType(QUrl("qrc:/kelmo/automation/plated/PlatedRewardArea.qml"), "Kelmo", 1, 0, "PlatedRewardArea");
   // fever
   qmlRegisterType<FeverManager>("Kelmo", 1, 0, "FeverManager");
   qmlRegisterType(QUrl(QStringLiteral("qrc:/kelmo/automation/fever/FeverLayer.qml")), "Kelmo", 1, 0, "FeverLayer");

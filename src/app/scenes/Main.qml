@@ -92,6 +92,10 @@ Item {
     networkTime: networkTime
     // The special-features bar: merge machines and loot boxes.
     specialFeatureGroup: specialFeatures.group
+    // Orders on plates and plated rewards.
+    orderPlateRect: orders.rect
+    platedRewardRect: platedRewards
+    platedRewardPrefab: platedRewards.plateTemplate
   }
   KelmoCamera { id: kelmoCamera; mainCamera: stage.canvas }
   PlatformLocalNotification { id: localNotification }
@@ -220,6 +224,8 @@ Item {
       objectName: "orderArea"
       x: 20; y: 96
       width: 500; height: 70
+      // Orders on plates: the panel and plates of the running order, clear of the settings button.
+      OrderArea { id: orders; width: 440; height: parent.height }
     }
 
     // The board: a floor picture with its lane stripes, where the Kelmo roam and the stains fall.
@@ -305,6 +311,9 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 40
       }
+
+      // Plated rewards: a column of rewards down the board's left side, waiting to be touched.
+      PlatedRewardArea { id: platedRewards; z: 45; x: 6; y: 52 }
 
       // The board's capacity: items on it against the most it holds.
       Rectangle {

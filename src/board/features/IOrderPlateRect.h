@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "board/features/IOrderPlate.h"
+#include "core/tables/OrderData2.h"
 
 namespace board {
 
@@ -18,7 +20,20 @@ class IOrderPlateRect {
   virtual std::vector<IOrderPlate*> OrderPlateList() const = 0;
   // After a plate was loaded: pays and clears the order once every plate is loaded in time.
   virtual void CheckAllLoaded() = 0;
-  // Ends the running order at once, unpaid, as a time-out does (the order canceller's doing).
+
+  // --- what the save keeps of the order, and what the loader gives back ---
+  // The order's panel is up: from the order's start until its plates have left.
+  virtual bool Showing() const = 0;
+  // The shown order was completed; its plates' items are used up.
+  virtual bool Fulfilled() const = 0;
+  // The shown order, or none.
+  virtual std::optional<core::OrderData2> OrderData() const = 0;
+  virtual int OrderRemainSec() const = 0;
+  // One loaded flag per plate, in plate order.
+  virtual std::vector<bool> LoadedList() const = 0;
+  // Shows an order with its plates loaded as the flags say (none for a new order) and the time left.
+  virtual void LoadOrder(const core::OrderData2& order, const std::vector<bool>* loaded, int remainSec) = 0;
+  // Ends the running order at once; loaded items go back to the board.
   virtual void TerminateOrder() = 0;
 };
 

@@ -73,6 +73,9 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   Q_PROPERTY(QQmlListProperty<shell::Subcanvas> smallPopupSubcanvasList READ SmallPopupSubcanvasListProperty)
   Q_PROPERTY(QObject* specialFeatureGroup READ SpecialFeatureGroupObject WRITE SetSpecialFeatureGroupObject)
   Q_PROPERTY(QObject* orderPlateRect READ OrderPlateRectObject WRITE SetOrderPlateRectObject)
+  // The plated-reward area beside the board and the plate made under it for each reward.
+  Q_PROPERTY(QQuickItem* platedRewardRect MEMBER platedRewardRect)
+  Q_PROPERTY(QQmlComponent* platedRewardPrefab MEMBER platedRewardPrefab)
   Q_PROPERTY(QObject* networkTime READ NetworkTimeObject WRITE SetNetworkTimeObject)
   Q_PROPERTY(QObject* saveLoadManager READ SaveLoadManagerObject WRITE SetSaveLoadManagerObject)
   Q_PROPERTY(board::PlatformLocalNotification* platformLocalNotification MEMBER platformLocalNotification)
@@ -140,6 +143,8 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   InterfaceRef<INewKelmoPopup> newKelmoPopup;
   InterfaceRef<ISpecialFeaturesGroup> specialFeatureGroup;
   InterfaceRef<IOrderPlateRect> orderPlateRect;
+  QPointer<QQuickItem> platedRewardRect;
+  QPointer<QQmlComponent> platedRewardPrefab;
   InterfaceRef<INetworkTime> networkTime;
   InterfaceRef<ISaveLoadManager> saveLoadManager;
   // Schedules the daily reminder on pause and takes it back on resume.
@@ -459,6 +464,8 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   // ends the flight without credit, so the amount stays pending for the next load.
   engine::Routine FlyToCounter(QPointer<QQuickItem> clone, QPointer<QQuickItem> counterIcon,
                                std::function<void()> credit);
+  // A new plate under the plated-reward area, or null without the area or its template.
+  IPlatedReward* InstantiatePlatedReward();
   QQmlListProperty<QQuickItem> CriticalErrorHiddenCanvasListProperty() {
     return {this, &criticalErrorHiddenCanvasList};
   }

@@ -4,7 +4,11 @@
 #include <stdexcept>
 
 #include "board/features/IKelmoLeaderboard.h"
+#include "board/features/IPlatedReward.h"
 #include "board/hub/KelmoSpawner.h"
+#include "engine/Instantiate.h"
+#include "engine/Log.h"
+#include "engine/Loop.h"
 
 namespace board {
 
@@ -145,17 +149,58 @@ void KelmoSpawner::UpdateAutoMergerCooltimeUsec(int64_t usec) {
 }
 
 // --- plated rewards ---
-// A plated reward is made from its template under the plated-reward area, both wired once the
-// rewards exist; a board without them holds none and makes none.
+// A plated reward is made from its template under the plated-reward area; a board without them holds
+// none and makes none.
+
+namespace {
+IPlatedReward* PlatedRewardOf(const QQuickItem* plate) {
+  if (!plate) return nullptr;
+  if (auto* reward = dynamic_cast<IPlatedReward*>(const_cast<QQuickItem*>(plate))) return reward;
+  for (QObject* child : plate->children()) {
+    if (auto* reward = dynamic_cast<IPlatedReward*>(child)) return reward;
+  }
+  return nullptr;
+}
+}  // namespace
 
 std::vector<IPlatedReward*> KelmoSpawner::GetPlatedRewardList() {
-  return {};
+  std::vector<IPlatedReward*> list;
+  if (!platedRewardRect) return list;
+  // A granted plate leaves the area at once, though its object goes at the end of the frame.
+  for (const QQuickItem* plate : platedRewardRect->childItems()) {
+    if (IPlatedReward* reward = PlatedRewardOf(plate)) list.push_back(reward);
+  }
+  return list;
 }
-void KelmoSpawner::SpawnPlatedKelmo(int) {}
-void KelmoSpawner::SpawnPlatedRice(core::UInt128) {}
-void KelmoSpawner::SpawnPlatedGem(core::UInt128) {}
-void KelmoSpawner::SpawnPlatedFreeLuckyDrawTicket(core::UInt128) {}
-void KelmoSpawner::SpawnPlatedFreeLuckyDrawRefillTicket(core::UInt128) {}
-void KelmoSpawner::SpawnPlatedFreeLuckyDrawDoubleTicket(core::UInt128) {}
+
+IPlatedReward* KelmoSpawner::InstantiatePlatedReward() {
+  if (!platedRewardRect || !platedRewardPrefab) return nullptr;
+  QQuickItem* plate = engine::Instantiate(platedRewardPrefab, platedRewardRect);
+  IPlatedReward* reward = PlatedRewardOf(plate);
+  if (plate && !reward) {
+    engine::Log::Error(QStringLiteral("The plated-reward template holds no plated reward"));
+    engine::Destroy(plate);
+  }
+  return reward;
+}
+
+void KelmoSpawner::SpawnPlatedKelmo(int level) {
+  if (IPlatedReward* reward = InstantiatePlatedReward()) reward->SetLevel(level);
+}
+void KelmoSpawner::SpawnPlatedRice(core::UInt128 amount) {
+  if (IPlatedReward* reward = InstantiatePlatedReward()) reward->SetRice(amount);
+}
+void KelmoSpawner::SpawnPlatedGem(core::UInt128 amount) {
+  if (IPlatedReward* reward = InstantiatePlatedReward()) reward->SetGem(amount);
+}
+void KelmoSpawner::SpawnPlatedFreeLuckyDrawTicket(core::UInt128 amount) {
+  if (IPlatedReward* reward = InstantiatePlatedReward()) reward->SetFreeLuckyDrawTicket(amount);
+}
+void KelmoSpawner::SpawnPlatedFreeLuckyDrawRefillTicket(core::UInt128 amount) {
+  if (IPlatedReward* reward = InstantiatePlatedReward()) reward->SetFreeLuckyDrawRefillTicket(amount);
+}
+void KelmoSpawner::SpawnPlatedFreeLuckyDrawDoubleTicket(core::UInt128 amount) {
+  if (IPlatedReward* reward = InstantiatePlatedReward()) reward->SetFreeLuckyDrawDoubleTicket(amount);
+}
 
 }  // namespace board

@@ -7,6 +7,7 @@
 
 #include "board/achievements/AchievementRecord5.h"
 #include "board/features/IKelmoLeaderboard.h"
+#include "board/features/IOrderPlateRect.h"
 #include "board/features/ISpecialFeaturesGroup.h"
 #include "board/features/ISpecialFeaturesSaved.h"
 #include "board/hub/IKelmoSpawner.h"
@@ -318,6 +319,15 @@ void RespawnItems(const KelmoSaveData2& data, board::IKelmoSpawner& spawner) {
   }
 }
 
+// A saved order comes back with its time and loaded plates, without the callbacks it was started with.
+void RestoreRunningOrder(const KelmoSaveData2& data, board::IKelmoSpawner& spawner) {
+  const auto& order = data.currentOrderData;
+  board::IOrderPlateRect* orders = spawner.OrderPlateRect();
+  if (!order || order->id.ToInt() <= 0 || !orders) return;
+  const std::vector<bool>* loaded = data.currentOrderLoaded ? &*data.currentOrderLoaded : nullptr;
+  orders->LoadOrder(*order, loaded, data.currentOrderRemainSec.ToInt());
+}
+
 void RespawnPlatedRewards(const KelmoSaveData2& data, board::IKelmoSpawner& spawner) {
   for (core::QelUInt128 amount : OrEmpty(data.platedRiceQelUInt128List))
     spawner.SpawnPlatedRice(amount);
@@ -429,6 +439,7 @@ void ApplyKelmoSaveData2(const KelmoSaveData2& data, board::IKelmoSpawner& spawn
 
   RespawnItems(data, spawner);
   RespawnPlatedRewards(data, spawner);
+  RestoreRunningOrder(data, spawner);
   spawner.SetWhacACatStageClearLevelList(OrEmpty(data.whacACatStageClearLevelList));
   if (spawner.CheatMode()) KelmoLogManager::Add(KelmoLogEntry::Type::GameCheatEnabled, 0, 0);
   ApplyLanguage(LanguageOf(data.languageCode));

@@ -66,10 +66,12 @@ bool HoldsFeature(SavedFeature feature) {
       return shell::SkinManager::Instance.Get() != nullptr;
     case SavedFeature::SpecialFeaturesBar:
       return SavedSpecialFeatures() != nullptr;
-    // The board has no plated rewards, no order plates that show a saved order, no locked orientation
-    // and no whack-a-cat screen yet.
+    // The hub's plated rewards and its order area are written by the save itself; a board without
+    // them writes none.
     case SavedFeature::PlatedRewards:
     case SavedFeature::RunningOrder:
+      return true;
+    // No locked orientation and no whack-a-cat screen yet.
     case SavedFeature::ScreenOrientation:
     case SavedFeature::WhacACatPopup:
       return false;

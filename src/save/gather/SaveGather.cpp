@@ -8,6 +8,7 @@
 
 #include "board/achievements/AchievementRecord5.h"
 #include "board/features/INetworkTime.h"
+#include "board/features/IOrderPlateRect.h"
 #include "board/features/IPlatedReward.h"
 #include "board/features/ISpecialFeaturesSaved.h"
 #include "board/hub/IKelmoSpawner.h"
@@ -206,6 +207,18 @@ void RememberSignedInAccount(board::IKelmoSpawner& spawner, int64_t networkUtcTi
   }
 }
 
+// The order on the plates, while it shows and is not yet fulfilled (a fulfilled one is paid and its
+// items are used up, so it must not come back).
+void GatherRunningOrder(board::IKelmoSpawner& spawner, KelmoSaveData2& data) {
+  const board::IOrderPlateRect* orders = spawner.OrderPlateRect();
+  if (!orders || !orders->Showing() || orders->Fulfilled()) return;
+  const std::optional<core::OrderData2> order = orders->OrderData();
+  if (!order) return;
+  data.currentOrderData = std::make_shared<core::OrderData2>(*order);
+  data.currentOrderRemainSec = orders->OrderRemainSec();
+  data.currentOrderLoaded = orders->LoadedList();
+}
+
 template <class T>
 std::shared_ptr<T> CopyOrNew(const std::shared_ptr<T>& record, bool leaderboard) {
   return record ? std::make_shared<T>(*record) : std::make_shared<T>(leaderboard);
@@ -273,6 +286,7 @@ KelmoSaveData2 GatherKelmoSaveData2(board::IKelmoSpawner& spawner, const KelmoSa
   data.playTimeSec = spawner.PlayTimeSec();
 
   if (const shell::SkinManager* skins = shell::SkinManager::Instance.Get()) GatherSkins(*skins, data);
+  if (HoldsFeature(SavedFeature::RunningOrder)) GatherRunningOrder(spawner, data);
 
   data.targetLegendKelmoLevel = spawner.TargetLegendKelmoLevel();
   data.labProgressDict = spawner.LabProgressDict();

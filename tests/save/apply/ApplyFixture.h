@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 
+#include "board/features/IPlatedReward.h"
 #include "board/hub/KelmoSpawner.h"
 #include "engine/Game.h"
 #include "save/record/KelmoSaveData2.h"
@@ -38,8 +39,42 @@ class PlatedRewardsHub : public board::KelmoSpawner {
   void SpawnPlatedFreeLuckyDrawTicket(core::UInt128 amount) override { plated.push_back({"ticket", amount}); }
   void SpawnPlatedFreeLuckyDrawRefillTicket(core::UInt128 amount) override { plated.push_back({"refill", amount}); }
   void SpawnPlatedFreeLuckyDrawDoubleTicket(core::UInt128 amount) override { plated.push_back({"double", amount}); }
+  // The save gathers the remembered rewards as plates.
+  std::vector<board::IPlatedReward*> GetPlatedRewardList() override {
+    plates.clear();
+    std::vector<board::IPlatedReward*> list;
+    for (const Plated& p : plated)
+      list.push_back(plates.emplace_back(std::make_unique<Plate>(p)).get());
+    return list;
+  }
 
   std::vector<Plated> plated;
+
+ private:
+  class Plate : public board::IPlatedReward {
+   public:
+    explicit Plate(Plated p) : p_(std::move(p)) {}
+    RewardType Type() const override {
+      if (p_.kind == "rice") return RewardType::Rice;
+      if (p_.kind == "gem") return RewardType::Gem;
+      if (p_.kind == "ticket") return RewardType::FreeLuckyDrawTicket;
+      if (p_.kind == "refill") return RewardType::FreeLuckyDrawRefillTicket;
+      if (p_.kind == "double") return RewardType::FreeLuckyDrawDoubleTicket;
+      return RewardType::Kelmo;
+    }
+    int Level() const override { return static_cast<int>(static_cast<int64_t>(p_.amount.s0)); }
+    core::UInt128 Amount() const override { return p_.amount; }
+    void SetLevel(int) override {}
+    void SetRice(core::UInt128) override {}
+    void SetGem(core::UInt128) override {}
+    void SetFreeLuckyDrawTicket(core::UInt128) override {}
+    void SetFreeLuckyDrawRefillTicket(core::UInt128) override {}
+    void SetFreeLuckyDrawDoubleTicket(core::UInt128) override {}
+
+   private:
+    Plated p_;
+  };
+  std::vector<std::unique_ptr<Plate>> plates;
 };
 
 // Test tables: items 1..121 with pictures, the eleven legendary items, three costumes (for levels 2, 5

@@ -68,18 +68,13 @@ class RoundTrip : public BoardScene {
     skins->purchasedBackgroundSet.insert(core::QelLong(2));
     skins->SetBackground(2);
     skins->SelectMusic(1);
+    hub->SpawnPlatedRice(core::UInt128(500));
+    hub->SpawnPlatedFreeLuckyDrawTicket(core::UInt128(5'000'000'000ull));
   }
 
   // What the board cannot hold yet, as the last loaded save had it.
   static KelmoSaveData2 LastLoaded() {
     KelmoSaveData2 data;
-    data.platedRiceQelUInt128List = std::vector<core::QelUInt128>{core::QelUInt128(500)};
-    data.platedFreeLuckyDrawTicketList = std::vector<core::QelInt>{core::QelInt(-1)};
-    data.currentOrderData = std::make_shared<core::OrderData2>();
-    data.currentOrderData->id = 4;
-    data.currentOrderData->level = std::vector<core::QelInt>{core::QelInt(3), core::QelInt(5)};
-    data.currentOrderRemainSec = 55;
-    data.currentOrderLoaded = std::vector<bool>{true, false};
     data.autoMergerCooltimeRemainMsecList = std::vector<core::QelLong>{core::QelLong(1200)};
     data.autoMergerStackCountList = std::vector<core::QelInt>{core::QelInt(1)};
     data.autoMergerActivatedList = std::vector<bool>{false};
@@ -120,7 +115,7 @@ TEST_F(RoundTrip, AGameSavedOnOneBoardComesBackWholeOnAFreshOne) {
   EXPECT_EQ(skins->purchasedBackgroundSet, (shell::SkinManager::SkinSet{core::QelLong(0), core::QelLong(2)}));
   EXPECT_EQ(musicSelector->Music(), shell::MusicSelector::MusicType::Summer);
   EXPECT_TRUE(hub->SaveFileLoaded() && hub->LoadedAtLeastOnce());
-  // The ticket count's 32-bit pattern of all ones is 2^32 - 1 tickets, not -1.
+  // Tickets beyond 2^32 - 1 are stored as the 32-bit pattern of all ones, read back as 2^32 - 1, not -1.
   EXPECT_EQ(hub->plated, (std::vector<PlatedRewardsHub::Plated>{{"rice", core::UInt128(500)},
                                                                 {"ticket", core::UInt128(4'294'967'295ull)}}));
 
@@ -134,10 +129,8 @@ TEST_F(RoundTrip, AGameSavedOnOneBoardComesBackWholeOnAFreshOne) {
     return std::find(fromLastLoaded.begin(), fromLastLoaded.end(), name) != fromLastLoaded.end();
   };
   EXPECT_TRUE(differs("riceQelUInt128") && differs("notchSupport")) << "the board's own state is its own";
-  for (const char* carried :
-       {"platedRiceQelUInt128List", "platedFreeLuckyDrawTicketList", "currentOrderData", "currentOrderRemainSec",
-        "currentOrderLoaded", "autoMergerCooltimeRemainMsecList", "autoMergerStackCountList", "autoMergerActivatedList",
-        "fastAutoMergerGatherCount", "whacACatShakeSuppression", "screenOrientation"}) {
+  for (const char* carried : {"autoMergerCooltimeRemainMsecList", "autoMergerStackCountList", "autoMergerActivatedList",
+                              "fastAutoMergerGatherCount", "whacACatShakeSuppression", "screenOrientation"}) {
     EXPECT_FALSE(differs(carried)) << carried;
   }
 }
@@ -409,7 +402,7 @@ TEST_F(RoundTrip, ANewPlayersSaveHoldsAnEmptyBarAndNoneOfTheFeaturesTheBoardCann
   EXPECT_EQ(saved.lootBoxCooltimeRemainMsecList, std::vector<core::QelLong>{});
   EXPECT_EQ(saved.lootBoxCooltimeTotalMsec.ToLong(), 10);
   EXPECT_TRUE(PrepareAutoMergerLists(saved).cooltimeRemainMsec.empty()) << "so no machine appears at the next load";
-  EXPECT_FALSE(saved.platedRiceQelUInt128List.has_value());
+  EXPECT_EQ(saved.platedRiceQelUInt128List, std::vector<core::QelUInt128>{}) << "no plated reward";
   EXPECT_FALSE(saved.currentOrderData);
   EXPECT_EQ(saved.savedAtUtcTicks.ToLong(), kNowTicks);
   EXPECT_EQ(saved.savedAtNetworkUtcTicks.ToLong(), 0) << "no trusted clock: the minimum date";

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQmlListProperty>
 
+#include "automation/away/BackgroundTimeCompensator.h"
 #include "board/effects/GatherRicePooler.h"
 #include "board/effects/PuffPool.h"
 #include "board/hub/KelmoSpawner.h"
@@ -73,6 +74,8 @@ class SingletonManager : public engine::Component {
   Q_PROPERTY(shell::SimpleProgressMessage* simpleProgressMessage MEMBER simpleProgressMessage)
   Q_PROPERTY(shell::ShortMessage* shortMessage MEMBER shortMessage)
   Q_PROPERTY(shell::SimpleShortMessage* simpleShortMessage MEMBER simpleShortMessage)
+  // Time away: the board scene's background-time compensator.
+  Q_PROPERTY(automation::BackgroundTimeCompensator* backgroundTimeCompensator MEMBER backgroundTimeCompensator)
   Q_PROPERTY(QQmlListProperty<platform::TopNotchOffsetGroup> topNotchOffsetGroupList READ TopNotchList)
   Q_PROPERTY(QQmlListProperty<platform::BottomNotchOffsetGroup> bottomNotchOffsetGroupList READ BottomNotchList)
 
@@ -112,6 +115,8 @@ class SingletonManager : public engine::Component {
   QPointer<shell::SimpleProgressMessage> simpleProgressMessage;
   QPointer<shell::ShortMessage> shortMessage;
   QPointer<shell::SimpleShortMessage> simpleShortMessage;
+  // Time away.
+  QPointer<automation::BackgroundTimeCompensator> backgroundTimeCompensator;
   QList<platform::TopNotchOffsetGroup*> topNotchOffsetGroupList;
   QList<platform::BottomNotchOffsetGroup*> bottomNotchOffsetGroupList;
 

@@ -23,6 +23,9 @@ class ISpecialFeaturesGroup {
   virtual std::vector<ILootBox*> LootBox2List() const = 0;
   // Removes every machine and box (a new player starts without them).
   virtual void DestroyAllFeatures() = 0;
+  // Removes every first-kind loot box (the recall takes them all back); machines and the live boxes stay.
+  // A bar without first-kind boxes has nothing to remove.
+  virtual void DestroyAllLootBox1s() {}
 };
 
 }  // namespace board

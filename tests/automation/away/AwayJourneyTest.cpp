@@ -6,14 +6,19 @@
 // a box in the scene and hand the board a bar of their own.
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include "automation/away/BackgroundTimeCompensator.h"
@@ -26,6 +31,8 @@
 #include "engine/Time.h"
 #include "journeys/BoardJourney.h"
 #include "platform/time/NetworkTime.h"
+#include "save/codec/SaveCodec.h"
+#include "save/load/SaveLoadManager.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -225,6 +232,89 @@ TEST_F(PauseAndResume, APauseHoldsTheGameInTheBackgroundUntilItResumes) {
       "the clock's answer after the pause");
   driver.Advance(0.5);
   EXPECT_EQ(Hub().GetGatherButtonGatherStored(0), 0) << "a moment's pause fills nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// The real game quit and started again on the same folder, as a player does.
+class QuitAndComeBack : public ::testing::Test {
+ protected:
+  QuitAndComeBack() {
+    kelmo::test::ExpectLog("unavailable or time query failed");
+    kelmo::test::ExpectLog("No NTP reply");
+    kelmo::test::ExpectLog("Invalid response from");
+  }
+  ~QuitAndComeBack() override { driver.reset(); }
+
+  void Start() {
+    save::SaveLoadManager::ForgetProcessMemory();
+    driver::Driver::Options options;
+    options.configuration.randomSeed = 20240611;
+    options.configuration.dataFolder = folder.filePath("data");
+    options.configuration.preferencesFile = folder.filePath("preferences.json");
+    services = std::make_unique<LocalServices>();
+    driver = std::make_unique<driver::Driver>(kelmo::test::JourneyTest::WithLocalTime(*services, std::move(options)));
+    driver->Start();
+    driver->WaitFor(QStringLiteral("mainScene"));
+    auto* hub = dynamic_cast<QObject*>(board::KelmoSpawner::Instance.Get());
+    auto* clock = hub ? qobject_cast<platform::NetworkTime*>(hub->property("networkTime").value<QObject*>()) : nullptr;
+    if (!clock) throw std::runtime_error("no trusted clock on the board");
+    for (int frame = 0; frame < 60 * 30 && clock->State() != platform::NetworkTimeQueryState::NoError; ++frame) {
+      driver->Frame();
+      QThread::msleep(16);
+    }
+    driver->Advance(0.5);
+  }
+  void Quit() {
+    driver->Game().GetLoop().Quit();
+    driver.reset();
+  }
+  // The trusted time of the newest save of the ring.
+  int64_t SavedNetworkTicks() const {
+    const QDir data(folder.filePath("data"));
+    int64_t newest = -1;
+    for (const QString& name : data.entryList({"save*"}, QDir::Files)) {
+      QFile file(data.filePath(name));
+      if (!file.open(QIODevice::ReadOnly)) continue;
+      const QByteArray bytes = file.readAll();
+      const save::KelmoSaveData2 record = save::DeserializeKelmoSaveData2(
+          std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())));
+      newest = std::max<int64_t>(newest, record.savedAtNetworkUtcTicks.ToLong());
+    }
+    return newest;
+  }
+
+  QTemporaryDir folder;
+  std::unique_ptr<LocalServices> services;
+  std::unique_ptr<driver::Driver> driver;
+};
+
+TEST_F(QuitAndComeBack, TheNextStartReplaysTheTimeSinceTheSaveOnTheTrustedClock) {
+  Start();
+  for (int i = 0; i < 3; ++i) {
+    driver->WaitFor(QStringLiteral("dialogButton1"), 120);
+    driver->Advance(0.4);
+    driver->Tap(QStringLiteral("dialogButton1"));
+  }
+  driver->Advance(0.5);
+  // The stepped game runs its clock ahead of the world's; coming back a wall-clock second after that
+  // lead has passed is coming back later, as a player does.
+  auto* hub = dynamic_cast<QObject*>(board::KelmoSpawner::Instance.Get());
+  auto* clock = qobject_cast<platform::NetworkTime*>(hub->property("networkTime").value<QObject*>());
+  const int64_t aheadMsec = (clock->EstimatedNetworkTime() - UtcNow()).ticks / core::TimeSpan::kTicksPerMillisecond;
+  Quit();
+  QThread::msleep(static_cast<unsigned long>(std::max<int64_t>(aheadMsec, 0) + 1'000));
+  const int64_t savedTicks = SavedNetworkTicks();
+  ASSERT_GT(savedTicks, 0) << "a save made with the clock carries its time";
+
+  Start();
+  auto* compensator =
+      dynamic_cast<automation::BackgroundTimeCompensator*>(board::IBackgroundTimeCompensator::Instance.Get());
+  ASSERT_TRUE(compensator);
+  EXPECT_EQ(compensator->BackgroundBeginNetworkTime().ticks, savedTicks) << "the span since the save";
+  EXPECT_FALSE(compensator->PendingBackgroundTimeCompensation());
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ void BackgroundTimeCompensator::OnBackgrounded() {
   onApplicationPauseCalled = false;
   StopTimeAndMute();
   if (!ClockValid()) {
-    engine::Log::Warning(QStringLiteral(
+    // A phone without the network pauses like this all the time; only the span goes unreplayed.
+    engine::Log::Info(QStringLiteral(
         "First backgrounder added, however, we do not have any network time at this moment. Background time "
         "compensation will not working."));
     return;
@@ -117,8 +118,9 @@ double BackgroundTimeCompensator::GetBackgroundDuration() const {
   const double seconds = static_cast<double>((ClockEstimate() - backgroundBeginNetworkTime).ticks) /
                          static_cast<double>(core::TimeSpan::kTicksPerSecond);
   if (seconds > 0) return seconds;
-  engine::Log::Error(
-      QStringLiteral("%1 returned %2! returning 0 instead...").arg("GetBackgroundDuration").arg(seconds));
+  // The clock reads no later than the span's begin (a save stamped by an estimate that ran ahead of
+  // the world, or a clock set back): there is nothing to replay, which is no fault of the game.
+  engine::Log::Info(QStringLiteral("%1 returned %2! returning 0 instead...").arg("GetBackgroundDuration").arg(seconds));
   return 0;
 }
 
@@ -137,7 +139,7 @@ void BackgroundTimeCompensator::ExecuteBackgroundTimeCompensation() {
 
 void BackgroundTimeCompensator::ExecuteBackgroundTimeCompensation(int64_t usec) {
   if (usec < 1) {
-    engine::Log::Error(QStringLiteral("ExecuteBackgroundTimeCompensation() with negative usec? %1").arg(usec));
+    engine::Log::Info(QStringLiteral("ExecuteBackgroundTimeCompensation() with negative usec? %1").arg(usec));
     return;
   }
   if (board::IKelmoSpawner* hub = board::KelmoSpawner::Instance.Get()) ReplayTimeAway(*hub, usec);

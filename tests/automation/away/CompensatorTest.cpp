@@ -129,7 +129,6 @@ TEST_F(Compensator, APauseWhoseQueriesAllFailReplaysNothing) {
 }
 
 TEST_F(Compensator, ASpanBegunWithoutTheClockIsNotReplayed) {
-  ExpectLog("we do not have any network time at this moment");
   compensator.state = State::Querying;
   compensator.BeginBackgroundState(&ad);
   EXPECT_EQ(engine::Time::timeScale, 0) << "time stops all the same";
@@ -169,7 +168,6 @@ TEST_F(Compensator, ADuplicateOrAMissingBackgrounderIsLoggedAndChangesNothing) {
 }
 
 TEST_F(Compensator, ASpanOnTopOfAPendingReplayWithoutTheClockIsCoveredByIt) {
-  ExpectLog("we do not have any network time at this moment");
   compensator.BeginBackgroundState(&board);
   compensator.ApplicationPause(true);
   compensator.Pass(100);
@@ -206,11 +204,9 @@ TEST_F(Compensator, TheTimeSinceTheSaveIsReplayedAtLoadNowOrOnceTheClockAnswers)
   EXPECT_EQ(hub.calls, Replayed(62'000'000));
 }
 
-TEST_F(Compensator, ASecondLoadTimeOrAnOddDurationIsLoggedAndReplaysNothing) {
+TEST_F(Compensator, ASecondLoadTimeIsAnErrorAndASpanEndingBeforeItBeganReplaysNothing) {
   ExpectLog("CRITICAL ERROR: backgroundBeginNetworkTime should be DateTime.MinValue");
-  ExpectLog("GetBackgroundDuration returned");
-  ExpectLog("ExecuteBackgroundTimeCompensation() with negative usec? 0");
-  // A save stamped in the future of the clock measures a negative span.
+  // A save stamped in the future of the clock measures a negative span, quietly.
   compensator.AppendCompensationStartedFrom(compensator.now + core::TimeSpan::FromSeconds(60));
   compensator.AppendCompensationStartedFrom(compensator.now - core::TimeSpan::FromSeconds(60));
   EXPECT_TRUE(hub.calls.empty());

@@ -3,7 +3,6 @@
 #include <QQmlEngine>
 #include <QUrl>
 
-<<<<<<< HEAD
 #include "automation/fever/FeverManager.h"
 #include "automation/bar/SpecialFeaturesGroup.h"
 #include "automation/merger/AutoMerger.h"
@@ -19,13 +18,14 @@
 #include "automation/legends/LegendTemplates.h"
 #include "automation/serving/AutoServingKelmo.h"
 #include "automation/serving/AutoServingLevelGroup.h"
-=======
 #include "automation/orders/OrderInfo.h"
 #include "automation/orders/OrderPlate.h"
 #include "automation/orders/OrderPlateRect.h"
 #include "automation/plated/KelmoPlatedRect.h"
 #include "automation/plated/PlatedReward.h"
->>>>>>> orders
+#include "automation/away/BackgroundTimeCompensator.h"
+#include "automation/lootbox/LootBox.h"
+#include "automation/lootbox/LootBox2.h"
 
 namespace automation {
 
@@ -36,6 +36,10 @@ void RegisterQmlTypes() {
   qmlRegisterType<FastAutoMerger>("Kelmo", 1, 0, "FastAutoMerger");
   qmlRegisterType(QUrl("qrc:/kelmo/automation/bar/SpecialFeaturesBar.qml"), "Kelmo", 1, 0, "SpecialFeaturesBar");
   qmlRegisterType(QUrl("qrc:/kelmo/automation/merger/AutoMergerView.qml"), "Kelmo", 1, 0, "AutoMergerView");
+  qmlRegisterType<LootBox>("Kelmo", 1, 0, "LootBox");
+  qmlRegisterType<LootBox2>("Kelmo", 1, 0, "LootBox2");
+  qmlRegisterType(QUrl("qrc:/kelmo/automation/lootbox/LootBoxView.qml"), "Kelmo", 1, 0, "LootBoxView");
+  qmlRegisterType(QUrl("qrc:/kelmo/automation/lootbox/LootBox2View.qml"), "Kelmo", 1, 0, "LootBox2View");
   // legendary items and automatic serving
   qmlRegisterType<AutoCleaningKelmo>("Kelmo", 1, 0, "AutoCleaningKelmo");
   qmlRegisterType<AutoSpawningKelmo>("Kelmo", 1, 0, "AutoSpawningKelmo");
@@ -68,6 +72,7 @@ void RegisterQmlTypes() {
   qmlRegisterType<FeverManager>("Kelmo", 1, 0, "FeverManager");
   qmlRegisterType(QUrl(QStringLiteral("qrc:/kelmo/automation/fever/FeverLayer.qml")), "Kelmo", 1, 0, "FeverLayer");
   // time away
+  qmlRegisterType<BackgroundTimeCompensator>("Kelmo", 1, 0, "BackgroundTimeCompensator");
 }
 
 }  // namespace automation

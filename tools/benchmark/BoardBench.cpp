@@ -1,5 +1,6 @@
 // The board under load: a frame of game logic with 1,000 and 5,000 items, a tap that spawns 512 items,
-// and drawn frames of the board against the same number of bare moving sprites.
+// drawn frames of the board against the same number of bare moving sprites, and 30 days away replayed
+// into every timer of a full board.
 #include <sys/resource.h>
 
 #include <memory>
@@ -9,7 +10,12 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include "automation/away/BackgroundTimeCompensator.h"
+#include "automation/lootbox/LootBox.h"
+#include "automation/lootbox/LootBox2.h"
 #include "board/QmlTypes.h"
+#include "board/features/IAutoMerger.h"
+#include "board/features/ISpecialFeaturesGroup.h"
 #include "board/hub/KelmoSpawner.h"
 #include "board/item/Kelmo.h"
 #include "board/pool/KelmoPooler.h"
@@ -213,5 +219,102 @@ void BM_DrawnBareSprites(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawnBareSprites)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The board with its ten production lines shown.
+constexpr const char* kLinesScene = R"(
+import QtQuick
+import Kelmo
+Item {
+  width: 540; height: 960
+  readonly property alias hub: hub
+  KelmoSpawner {
+    id: hub
+    spawnRect: boardItems
+    kelmoPooler: boardItems.pooler
+    gatherButtonSingleCoreGroup: lines.singleCoreGroup
+    gatherButtonTripleCoreGroup: lines.tripleCoreGroup
+    gatherButtonDecaCoreGroup: lines.decaCoreGroup
+  }
+  Item { width: 480; height: 360; BoardItems { id: boardItems } }
+  GatherButtons { id: lines; y: 700 }
+}
+)";
+
+// A machine of the bar, as far as time away reaches it.
+class BenchMachine : public board::IAutoMerger {
+ public:
+  bool IsReadyToExecuteMerger() const override { return false; }
+  void PlayFlashEyelights() override {}
+  void DecreaseStack() override {}
+  void RefillCooltime() override {}
+  void InvalidateLastKelmoPoolerStateCounterDict() override {}
+  core::QelLong CooltimeRemainUsec() const override { return remainUsec; }
+  void SetCooltimeRemainUsec(core::QelLong usec) override { remainUsec = usec; }
+  core::QelLong remainUsec = 30'000'000;
+};
+
+// A full bar: as many machines and boxes of both kinds as the shop sells.
+class BenchBar : public QObject, public board::ISpecialFeaturesGroup {
+ public:
+  BenchBar() {
+    for (int i = 0; i < 8; ++i) {
+      machines.push_back(std::make_unique<BenchMachine>());
+      boxes.push_back(std::make_unique<automation::LootBox>());
+      boxes2.push_back(std::make_unique<automation::LootBox2>());
+    }
+  }
+  int FastAutoMergerGatherCount() const override { return 0; }
+  int GetAutoMergerCount() const override { return static_cast<int>(machines.size()); }
+  std::vector<board::IAutoMerger*> AutoMergerList() const override { return Raw<board::IAutoMerger>(machines); }
+  std::vector<board::ILootBox*> LootBoxList() const override { return Raw<board::ILootBox>(boxes); }
+  std::vector<board::ILootBox*> LootBox2List() const override { return Raw<board::ILootBox>(boxes2); }
+  void DestroyAllFeatures() override {}
+
+  template <class I, class T>
+  static std::vector<I*> Raw(const std::vector<std::unique_ptr<T>>& list) {
+    std::vector<I*> raw;
+    for (const auto& item : list)
+      raw.push_back(item.get());
+    return raw;
+  }
+  std::vector<std::unique_ptr<BenchMachine>> machines;
+  std::vector<std::unique_ptr<automation::LootBox>> boxes;
+  std::vector<std::unique_ptr<automation::LootBox2>> boxes2;
+};
+
+// Thirty days away replayed at once, as a return to the game does: ten empty production lines filling
+// up, sixteen loot boxes, eight machines, forty shop cooldowns and the quiz.
+void BM_ReplayThirtyDaysAway(benchmark::State& state) {
+  Host host(kLinesScene);
+  auto* hub = qobject_cast<board::KelmoSpawner*>(host.root->property("hub").value<QObject*>());
+  board::KelmoSpawner::PublishFirstPresent(hub, nullptr, nullptr);
+  BenchBar bar;
+  hub->setProperty("specialFeatureGroup", QVariant::fromValue<QObject*>(&bar));
+  hub->SetCoreCount(board::KelmoSpawner::MAX_CORE_COUNT);
+  const auto emptyLines = [&] {
+    for (int i = 0; i < board::KelmoSpawner::MAX_CORE_COUNT; ++i) {
+      hub->SetGatherButtonSpawnKelmoLevel(i, 1 + i);
+      hub->SetGatherButtonSpawnAtOnceCount(i, 1);
+      hub->SetGatherButtonMaxGatherStored(i, 1'048'576);
+      hub->SetGatherButtonGatherStored(i, 0);
+      hub->SetGatherButtonGatherRefillUsec(i, 1'000'000);
+      hub->SetGatherButtonGatherRefillRemainUsec(i, 1'000'000);
+    }
+    board::QelIntDict cooldowns;
+    for (int id = 1; id <= 40; ++id)
+      cooldowns.emplace(core::QelInt(id), core::QelInt(86'400 * id));
+    hub->SetShopProductCooltimeDict(std::move(cooldowns));
+  };
+  host.game->Step(kFrame);
+  constexpr int64_t kThirtyDaysUsec = int64_t{30} * 86'400 * 1'000'000;
+  for (auto _ : state) {
+    state.PauseTiming();
+    emptyLines();
+    state.ResumeTiming();
+    automation::BackgroundTimeCompensator::ExecuteBackgroundTimeCompensation(kThirtyDaysUsec);
+  }
+  state.counters["line0Stock"] = static_cast<double>(hub->GetGatherButtonGatherStored(0));
+}
+BENCHMARK(BM_ReplayThirtyDaysAway)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,8 +10,8 @@
 namespace app {
 
 // Holds the game in its background state while any component asks for it (a video ad on screen): the
-// first reason stops game time and mutes the mix, the last one gone brings both back. It stands in
-// for the background-time compensator until that lands, and replays no time.
+// first reason stops game time and mutes the mix, the last one gone brings both back. Scenes without
+// a board, and so without the background-time compensator, use it; it replays no time.
 class AdBackgroundState final : public platform::IPlatformBackgroundTimeCompensator {
  public:
   void BeginBackgroundState(QObject* component) override {

@@ -66,6 +66,8 @@ void SingletonManager::Awake() {
   online::ISaveIncidentFlow::Instance = saveLoadManager.data();
   save::AutoSaver::Instance = autoSaver;
   online::ErrorReporter::Instance = errorReporter;
+  // Time away.
+  board::IBackgroundTimeCompensator::Instance = backgroundTimeCompensator.data();
   platform::PlatformInterface::Instance = platformInterface;
   if (platformInterface) FillPlatformInterface(*platformInterface);
   platform::PlatformAdMobAdsInit::Instance = platformAdMobAdsInit;
@@ -95,11 +97,16 @@ void SingletonManager::FillPlatformInterface(platform::PlatformInterface& table)
   table.notification = std::make_shared<board::KelmoNotification>();
   table.logger = std::make_shared<platform::PlatformLogger>();
   table.board = std::make_shared<PlatformBoardReadings>();
-  // Until the game-side platform adapter and the background-time compensator land, these stand in
-  // for them: the platform's texts and settings, and a background state without time replay.
+  // Until the game-side platform adapter lands, these stand in for it: the platform's texts and settings.
   table.text = std::make_shared<platform::PlatformTexts>();
   table.config = std::make_shared<platform::PlatformConfig>();
-  table.backgroundTimeCompensator = std::make_shared<AdBackgroundState>();
+  // Time away: the board scene replays the background time; a scene without a board only holds the
+  // background state while an ad shows.
+  if (backgroundTimeCompensator) {
+    table.backgroundTimeCompensator = backgroundTimeCompensator.data();
+  } else {
+    table.backgroundTimeCompensator = std::make_shared<AdBackgroundState>();
+  }
   table.saveLoadManager = saveLoadManager.data();
   // fever: the fever video's reward, until the shop's videos bring their own handler
   table.ads = std::make_shared<automation::FeverVideo>();

@@ -5,6 +5,7 @@
 #include <QQmlListProperty>
 
 #include "automation/fever/FeverManager.h"
+#include "automation/away/BackgroundTimeCompensator.h"
 #include "board/effects/GatherRicePooler.h"
 #include "board/effects/PuffPool.h"
 #include "board/hub/KelmoSpawner.h"
@@ -76,6 +77,8 @@ class SingletonManager : public engine::Component {
   Q_PROPERTY(shell::SimpleShortMessage* simpleShortMessage MEMBER simpleShortMessage)
   // fever
   Q_PROPERTY(automation::FeverManager* feverManager MEMBER feverManager)
+  // Time away: the board scene's background-time compensator.
+  Q_PROPERTY(automation::BackgroundTimeCompensator* backgroundTimeCompensator MEMBER backgroundTimeCompensator)
   Q_PROPERTY(QQmlListProperty<platform::TopNotchOffsetGroup> topNotchOffsetGroupList READ TopNotchList)
   Q_PROPERTY(QQmlListProperty<platform::BottomNotchOffsetGroup> bottomNotchOffsetGroupList READ BottomNotchList)
 
@@ -117,6 +120,8 @@ class SingletonManager : public engine::Component {
   QPointer<shell::SimpleShortMessage> simpleShortMessage;
   // fever
   QPointer<automation::FeverManager> feverManager;
+  // Time away.
+  QPointer<automation::BackgroundTimeCompensator> backgroundTimeCompensator;
   QList<platform::TopNotchOffsetGroup*> topNotchOffsetGroupList;
   QList<platform::BottomNotchOffsetGroup*> bottomNotchOffsetGroupList;
 

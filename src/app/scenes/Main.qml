@@ -36,6 +36,7 @@ Item {
     platformAdMobAds: ads
     // fever
     feverManager: fever
+    backgroundTimeCompensator: compensator
   }
   Data { id: data }
   FontManager { id: fontManager }
@@ -96,12 +97,51 @@ Item {
     orderPlateRect: orders.rect
     platedRewardRect: platedRewards
     platedRewardPrefab: platedRewards.plateTemplate
+    kelmoLevel1ParticlePrefab: lootParticle
   }
   KelmoCamera { id: kelmoCamera; mainCamera: stage.canvas }
   PlatformLocalNotification { id: localNotification }
   MusicSelector { id: musicSelector; objectName: "musicSelector"; music: MusicSelector.Normal }
   SkinManager { id: skinManager; objectName: "skinManager"; musicSelector: musicSelector }
   NetworkTime { id: networkTime; objectName: "networkTime" }
+
+  // Time away: what the game was paused, covered by an ad or closed for is replayed into the lines
+  // and cooldowns by the trusted clock.
+  BackgroundTimeCompensator { id: compensator; objectName: "backgroundTimeCompensator"; networkTime: networkTime }
+
+  // Loot boxes: the burst of level-1 Kelmo that a live box sends to the production lines; it shows the
+  // first line's Kelmo and sparkles where it lands.
+  Component {
+    id: lootParticle
+    Item {
+      id: burst
+      objectName: "lootParticle"
+      width: 64; height: 64
+      property url kelmoImage
+      Repeater {
+        model: 3
+        Image {
+          x: [0, 22, 11][index]; y: [10, 10, -8][index]
+          width: 40; height: 40
+          source: burst.kelmoImage
+          sourceSize: Qt.size(80, 80)
+        }
+      }
+      ParticleKelmoLevel1 {
+        effectPrefab: Component {
+          Image {
+            id: sparkle
+            objectName: "lootParticleEffect"
+            width: 64; height: 64
+            source: Atlas.artUrl("ui/loot_effect.svg")
+            sourceSize: Qt.size(128, 128)
+            NumberAnimation on opacity { from: 1; to: 0; duration: 1800; easing.type: Easing.InQuad }
+            NumberAnimation on rotation { from: 0; to: 90; duration: 1800 }
+          }
+        }
+      }
+    }
+  }
   Binding { target: Theme; property: "fontFamily"; value: fontManager.currentLanguageFont }
   PlatformInterface { id: platformInterface }
   Platform {
@@ -339,6 +379,8 @@ Item {
       SpecialFeaturesBar {
         id: specialFeatures
         z: 45
+        lootBoxTemplate: Component { LootBoxView {} }
+        lootBox2Template: Component { LootBox2View {} }
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 10; rightMargin: 10; bottomMargin: 12 }
       }
 

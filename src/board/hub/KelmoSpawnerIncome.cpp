@@ -3,6 +3,7 @@
 // what the items earn, and the one-second cooldown and play-time ticks.
 #include <QCoreApplication>
 
+#include "board/features/IBackgroundTimeCompensator.h"
 #include "board/features/IKelmoLeaderboard.h"
 #include "board/hub/KelmoSpawner.h"
 #include "board/wallet/Saturating.h"
@@ -59,13 +60,16 @@ void KelmoSpawner::Update() {
 }
 
 void KelmoSpawner::OnApplicationPause(bool paused) {
-  // Time spent in the background is replayed into the lines and cooldowns once that service is on the
-  // board; until then pausing saves and schedules the reminder, and resuming takes it back.
+  // Once a save has been applied, the time spent paused is held as background time, which the
+  // compensator replays into the lines and cooldowns on the way back.
+  IBackgroundTimeCompensator* compensator = IBackgroundTimeCompensator::Instance.Get();
   if (paused) {
     if (ISaveLoadManager* manager = saveLoadManager.Get()) manager->Save(*this);
     if (platformLocalNotification) platformLocalNotification->RegisterAllRepeatingNotifications();
+    if (LoadedAtLeastOnce() && compensator) compensator->BeginBackgroundState(this);
   } else {
     if (platformLocalNotification) platformLocalNotification->RemoveAllRepeatingNotifications();
+    if (LoadedAtLeastOnce() && compensator) compensator->EndBackgroundState(this);
   }
 }
 

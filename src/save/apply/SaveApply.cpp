@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "board/achievements/AchievementRecord5.h"
+#include "board/features/IBackgroundTimeCompensator.h"
 #include "board/features/IKelmoLeaderboard.h"
 #include "board/features/IOrderPlateRect.h"
 #include "board/features/ISpecialFeaturesGroup.h"
@@ -454,6 +455,13 @@ void ApplyKelmoSaveData2(const KelmoSaveData2& data, board::IKelmoSpawner& spawn
     spawner.UpdateAllGatherRefillUsec(away);
   }
   ReportAfterLoad(data, spawner);
+  // Offline time by the network clock, replayed now or once the clock answers. A stamp that is no
+  // date at all counts as a save written without the clock.
+  if (board::IBackgroundTimeCompensator* compensator = board::IBackgroundTimeCompensator::Instance.Get()) {
+    const int64_t ticks = data.savedAtNetworkUtcTicks.ToLong();
+    const bool isDate = ticks > 0 && ticks <= core::DateTime::kMaxTicks;
+    compensator->AppendCompensationStartedFrom(isDate ? core::DateTime{ticks} : core::DateTime::MinValue());
+  }
   spawner.SetLocalUserDict(data.localUserDict.value_or(board::LocalUserDataDict{}));
   spawner.SetLoadedAtLeastOnce(true);
   KelmoLogManager::Add(KelmoLogEntry::Type::GameLoaded, spawner.LastKelmoLevel(), ClampedLong(spawner.Gem()));

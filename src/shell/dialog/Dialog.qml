@@ -133,7 +133,7 @@ PopupCanvas {
           anchors.horizontalCenter: parent.horizontalCenter
           width: parent.width
           height: parent.height + popup.popupImageTopOffset
-          source: popup.popupImageSprite
+          source: popup.popupImageSprite !== "" ? Atlas.spriteUrl(popup.popupImageSprite) : ""
           sourceSize.height: height * 2
           fillMode: Image.PreserveAspectFit
           smooth: true

@@ -102,12 +102,12 @@ class FeverManager : public engine::Component, public board::IFeverManager {
   // A fever video's reward: the next lottery wait ends at once and the reward is at least the best.
   Q_INVOKABLE void RaiseImmediateFeverByRewardVideo() override;
   // Ends any phase at once, without reward, and starts the lottery's wait again.
-  Q_INVOKABLE void AbortFever();
+  Q_INVOKABLE void AbortFever() override;
   Q_INVOKABLE void StartFever();
   Q_INVOKABLE void StartFeverAndStop();
   Q_INVOKABLE void StopFever();
   // One tap of the fever; the automatic tapper items pass true.
-  void GatherRiceWithAnimAllOnFever(bool automaticTouch);
+  void GatherRiceWithAnimAllOnFever(bool automaticTouch) override;
   // Costume 74 adds the fast-forward button to video fevers.
   static bool FeverTimeFastforwardEnabled();
 

@@ -38,6 +38,10 @@ class LootBoxBase : public engine::Component, public board::ILootBox {
   core::QelLong RewardGem() const override { return rewardGem; }
   void SetRewardGem(core::QelLong gem) override;
   bool ReadyToOpen() const override { return readyToOpen; }
+  QPointF SceneCentre() const override {
+    const QQuickItem* widget = Widget();
+    return widget ? widget->mapToScene(QPointF(widget->width() / 2, widget->height() / 2)) : QPointF();
+  }
 
   bool IsCooltimeDisabled() const {
     return LootBoxRules::IsCooltimeDisabled(cooltimeRemainMsec.ToLong(), cooltimeTotalMsec.ToLong());

@@ -35,6 +35,11 @@ bool OrderPlate::ContainsScenePoint(QPointF scenePoint) const {
   return item && item->isVisible() && item->contains(item->mapFromScene(scenePoint));
 }
 
+QPointF OrderPlate::SceneCentre() const {
+  const auto* item = qobject_cast<const QQuickItem*>(Owner());
+  return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)) : QPointF();
+}
+
 void OrderPlate::UpdateLoadState(bool value) {
   if (value == loaded) return;
   if (value) {

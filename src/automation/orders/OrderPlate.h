@@ -28,6 +28,7 @@ class OrderPlate : public engine::Component, public board::IOrderPlate {
   bool Loaded() const override { return loaded; }
   void SetLoaded(bool value) override { UpdateLoadState(value); }
   bool ContainsScenePoint(QPointF scenePoint) const override;
+  QPointF SceneCentre() const override;
 
   QUrl Picture() const { return picture; }
   // A load puffs, brightens the picture and stills the plate; an unload sets it bobbing again.

@@ -33,6 +33,7 @@ class TestLootBox : public engine::Component, public board::ILootBox {
   void SetRewardGem(core::QelLong gem) override { rewardGem = gem; }
   bool ReadyToOpen() const override { return remainMsec.ToLong() <= 0; }
   void Open() override {}
+  QPointF SceneCentre() const override { return {}; }
   core::QelLong remainMsec = 0;
   core::QelLong totalMsec = 0;
   core::QelLong rewardGem = 0;
@@ -46,6 +47,8 @@ class TestFever : public QObject, public board::IFeverManager {
   board::FeverPhase Phase() const override { return phase; }
   int FeverDurationMsec() const override { return 30'000; }
   void DisabledUIStateForFever() override {}
+  void AbortFever() override { phase = board::FeverPhase::NoFever; }
+  void GatherRiceWithAnimAllOnFever(bool) override {}
   board::FeverPhase phase = board::FeverPhase::NoFever;
 };
 

@@ -47,6 +47,13 @@ class FakeOrder : public QObject, public board::IOrderPlateRect {
     running = false;
     ++terminated;
   }
+  // What a save asks of the area; these fakes are never saved.
+  bool Showing() const override { return running; }
+  bool Fulfilled() const override { return false; }
+  std::optional<core::OrderData2> OrderData() const override { return std::nullopt; }
+  int OrderRemainSec() const override { return 0; }
+  std::vector<bool> LoadedList() const override { return {}; }
+  void LoadOrder(const core::OrderData2&, const std::vector<bool>*, int) override {}
 
   // A new running order of plates at these window points.
   void Start(std::vector<std::pair<int, QPointF>> wants) {

@@ -54,15 +54,15 @@ bool HoldsFeature(SavedFeature feature) {
     case SavedFeature::Sound:
       return shell::Sound::Instance.Get() != nullptr;
     case SavedFeature::SettingsOptions:
+    case SavedFeature::ScreenOrientation:
       return shell::ConfigPopup::Instance.Get() != nullptr;
     case SavedFeature::Skins:
       return shell::SkinManager::Instance.Get() != nullptr;
     // The board has no plated rewards, no saved machine lists on its bar, no order plates that show a
-    // saved order, no locked orientation and no whack-a-cat screen yet.
+    // saved order and no whack-a-cat screen yet.
     case SavedFeature::PlatedRewards:
     case SavedFeature::SpecialFeaturesBar:
     case SavedFeature::RunningOrder:
-    case SavedFeature::ScreenOrientation:
     case SavedFeature::WhacACatPopup:
       return false;
   }

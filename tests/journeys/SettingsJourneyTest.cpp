@@ -45,15 +45,16 @@ class SettingsJourney : public BoardJourney {
   void ScrollTo(const QString& name) {
     QQuickItem* list = driver.Find(QStringLiteral("configList"));
     ASSERT_TRUE(list);
-    const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height())).adjusted(0, 40, 0, -40);
+    const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
     for (int attempt = 0; attempt < 30; ++attempt) {
       QQuickItem* row = driver.Find(name);
       ASSERT_TRUE(row) << name.toStdString();
-      const QPointF at = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
-      if (shown.contains(at)) return;
+      const QRectF rowRect = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+      const QPointF at = rowRect.center();
+      if (shown.contains(rowRect)) return;
       const QPointF from = shown.center();
       const double step = std::min(250.0, shown.height() / 3);
-      driver.DragAt(from, from + QPointF(0, at.y() > shown.bottom() ? -step : step), 0.3);
+      driver.DragAt(from, from + QPointF(0, at.y() > shown.center().y() ? -step : step), 0.3);
       driver.Advance(0.6);
     }
     FAIL() << "could not scroll to " << name.toStdString();
@@ -271,17 +272,10 @@ TEST_F(SettingsJourney, EachButtonDoesItsThingAndRowsWithoutTheirFeatureStayHidd
   driver.Key(Qt::Key_Escape);
   driver.Advance(0.4);
 
-  TapRow(QStringLiteral("leaderboardButton"));
-  driver.Advance(0.5);
-  EXPECT_TRUE(driver.IsShown("dialog") || driver.IsShown("localServicesSheet")) << "sign in first, or the board";
-
   // In cheat mode the extra group shows, and the notice badge with it.
-  driver.Key(Qt::Key_Escape);
+  driver.Tap(QStringLiteral("configPopupClose"));
   driver.Advance(0.4);
-  if (driver.IsShown("configPopup")) {
-    driver.Tap(QStringLiteral("configPopupClose"));
-    driver.Advance(0.4);
-  }
+  ASSERT_FALSE(driver.IsShown("configPopup"));
   Hub().SetCheatMode(true);
   OpenSettings();
   ScrollTo(QStringLiteral("communityButton"));
@@ -294,6 +288,10 @@ TEST_F(SettingsJourney, EachButtonDoesItsThingAndRowsWithoutTheirFeatureStayHidd
   TapRow(QStringLiteral("communityButton"));
   ASSERT_EQ(opened.size(), 3);
   EXPECT_EQ(opened[2], platform::PlatformSettings::Current().communityPageUrl);
+
+  TapRow(QStringLiteral("leaderboardButton"));
+  driver.Advance(0.5);
+  EXPECT_TRUE(driver.IsShown("dialog") || driver.IsShown("localServicesSheet")) << "sign in first, or the board";
   platform::SystemAddressOpener() = nullptr;
 }
 
@@ -311,7 +309,7 @@ class SettingsRestartJourney : public ::testing::Test {
     options.configuration.randomSeed = 20240611;
     options.configuration.dataFolder = folder.filePath("data");
     options.configuration.preferencesFile = folder.filePath("preferences.json");
-    services = std::make_unique<kelmo::test::LocalServices>();
+    services = std::make_unique<LocalServices>();
     driver = std::make_unique<driver::Driver>(kelmo::test::JourneyTest::WithLocalTime(*services, std::move(options)));
     driver->Start();
     driver->WaitFor(QStringLiteral("mainScene"));
@@ -323,18 +321,19 @@ class SettingsRestartJourney : public ::testing::Test {
   void Toggle(const QString& name) {
     QQuickItem* list = driver->Find(QStringLiteral("configList"));
     ASSERT_TRUE(list);
-    const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height())).adjusted(0, 40, 0, -40);
+    const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
     for (int attempt = 0; attempt < 30; ++attempt) {
       QQuickItem* row = driver->Find(name);
       ASSERT_TRUE(row) << name.toStdString();
-      const QPointF at = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
-      if (shown.contains(at)) {
+      const QRectF rowRect = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+      const QPointF at = rowRect.center();
+      if (shown.contains(rowRect)) {
         driver->Tap(name);
         driver->Frame();
         return;
       }
       const QPointF from = shown.center();
-      driver->DragAt(from, from + QPointF(0, at.y() > shown.bottom() ? -200 : 200), 0.3);
+      driver->DragAt(from, from + QPointF(0, at.y() > shown.center().y() ? -200 : 200), 0.3);
       driver->Advance(0.6);
     }
     FAIL() << "could not scroll to " << name.toStdString();
@@ -342,7 +341,7 @@ class SettingsRestartJourney : public ::testing::Test {
   static board::KelmoSpawner& Hub() { return *dynamic_cast<board::KelmoSpawner*>(board::KelmoSpawner::Instance.Get()); }
 
   QTemporaryDir folder;
-  std::unique_ptr<kelmo::test::LocalServices> services;
+  std::unique_ptr<LocalServices> services;
   std::unique_ptr<driver::Driver> driver;
 };
 

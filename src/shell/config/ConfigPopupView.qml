@@ -46,7 +46,7 @@ PopupCanvas {
       x: card.pad
       y: 52
       width: card.inner
-      height: card.height - y - footer.height - 14
+      height: footer.y - y - 10
       spacing: 0
       model: rows
       // Every row exists at once, so that the rows' conditions and tests can reach any of them.

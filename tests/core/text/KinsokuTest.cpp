@@ -48,9 +48,12 @@ TEST(Kinsoku, ANarrowColumnNeverStartsALineWithAForbiddenMark) {
       QString shown = text.mid(line.textStart(), line.textLength());
       shown.remove(QChar(0x2060));
       if (shown.isEmpty()) continue;
-      if (i > 0) EXPECT_FALSE(forbiddenStart.contains(shown.front())) << width << ": " << shown.toStdString();
-      if (i + 1 < layout.lineCount())
+      if (i > 0) {
+        EXPECT_FALSE(forbiddenStart.contains(shown.front())) << width << ": " << shown.toStdString();
+      }
+      if (i + 1 < layout.lineCount()) {
         EXPECT_FALSE(forbiddenEnd.contains(shown.back())) << width << ": " << shown.toStdString();
+      }
     }
   }
 }

@@ -128,6 +128,13 @@ TEST_F(SettingsJourney, TheBackKeyClosesTheListThenTheSettingsThenAsksToQuit) {
   driver.Key(Qt::Key_Escape);
   driver.Advance(0.3);
   EXPECT_TRUE(driver.IsShown("dialog")) << "the quit question";
+  if (core::DisplaySettings::Current().CurrentLanguageCode != core::KelmoLanguageCode::Ko) {
+    // Only Korean uses one word for a question's title and its OK button.
+    QQuickItem* title = driver.Find(QStringLiteral("dialogTitle"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), Localized("\\$질문 제목$"));
+    EXPECT_NE(title->property("text").toString(), Localized("\\확인"));
+  }
 
   driver.Key(Qt::Key_Escape);
   driver.Advance(0.3);

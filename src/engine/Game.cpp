@@ -1,5 +1,7 @@
 #include "engine/Game.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -17,7 +19,9 @@ namespace engine {
 
 namespace {
 constexpr double kMaxFrameSeconds = 0.1;  // a long stall counts as one slow frame, not a jump
-constexpr int kFrameIntervalMs = 16;
+// The shortest frame: with no explicit target the loop runs at about 120 frames a second, the most a
+// desktop display commonly shows.
+constexpr int kShortestFrameIntervalMs = 8;
 }  // namespace
 
 Game::Game(const Options& options) {
@@ -78,7 +82,17 @@ void Game::StartRealTime() {
   frameTimer_ = new QTimer(this);
   frameTimer_->setTimerType(Qt::PreciseTimer);
   connect(frameTimer_, &QTimer::timeout, this, &Game::OnFrameTimer);
-  frameTimer_->start(kFrameIntervalMs);
+  frameTimer_->start(FrameIntervalMsFor(targetFrameRate_));
+}
+
+int Game::FrameIntervalMsFor(int framesPerSec) {
+  if (framesPerSec <= 0) return kShortestFrameIntervalMs;
+  return std::max(kShortestFrameIntervalMs, static_cast<int>(1000 / framesPerSec));
+}
+
+void Game::SetTargetFrameRate(int framesPerSec) {
+  targetFrameRate_ = framesPerSec;
+  if (current_ && current_->frameTimer_) current_->frameTimer_->setInterval(FrameIntervalMsFor(framesPerSec));
 }
 
 void Game::OnFrameTimer() {

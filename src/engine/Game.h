@@ -41,8 +41,15 @@ class Game : public QObject {
 
   // One frame of `dtSeconds`.
   void Step(double dtSeconds);
-  // Steps with the wall clock from now on, about 60 frames a second, until the window closes.
+  // Steps with the wall clock from now on, at the target frame rate, until the window closes.
   void StartRealTime();
+
+  // Frames a second the real-time loop aims at; -1 asks for no explicit target, which here means as
+  // often as the frame timer's shortest interval allows. Kept across games; a running loop follows at once.
+  static void SetTargetFrameRate(int framesPerSec);
+  static int TargetFrameRate() { return targetFrameRate_; }
+  // The frame timer's interval for a target.
+  static int FrameIntervalMsFor(int framesPerSec);
   // Renders the window now and returns the picture.
   QImage Grab();
 
@@ -54,6 +61,7 @@ class Game : public QObject {
   void OnFrameTimer();
 
   static inline Game* current_ = nullptr;
+  static inline int targetFrameRate_ = 60;
   std::unique_ptr<Loop> loop_;
   std::unique_ptr<QQmlEngine> qml_;
   std::unique_ptr<QQuickWindow> window_;

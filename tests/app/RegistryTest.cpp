@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameSession.h"
+#include "app/registry/ConfigPopupSceneLink.h"
 #include "app/registry/SingletonManager.h"
 #include "core/tables/Data.h"
 #include "engine/Game.h"
@@ -60,6 +61,42 @@ TEST_F(RegistryTest, ASceneWithoutAManagerPublishesItAsAbsentAndConsoleStandInsT
   EXPECT_NE(dynamic_cast<shell::SimpleConfirmPopup*>(shell::ConfirmPopup::Instance.Get()), nullptr);
   EXPECT_NE(shell::ProgressMessage::Instance.Get(), nullptr);
   EXPECT_NE(shell::ShortMessage::Instance.Get(), nullptr);
+}
+
+// A rectangle that only remembers its edges.
+class RecordedRect : public platform::IUiRect {
+ public:
+  QPointF OffsetMin() const override { return offsetMin; }
+  void SetOffsetMin(QPointF offset) override { offsetMin = offset; }
+  QPointF OffsetMax() const override { return offsetMax; }
+  void SetOffsetMax(QPointF offset) override { offsetMax = offset; }
+  QPointF AnchoredPosition() const override { return {}; }
+  void SetAnchoredPosition(QPointF) override {}
+  QPointF offsetMin, offsetMax;
+};
+
+TEST_F(RegistryTest, TheNotchOptionsMoveEveryOffsetGroupOfTheRegistryAndOnlyTheirOwnEdge) {
+  app::SingletonManager registry;
+  RecordedRect topRect, otherTopRect, bottomRect;
+  platform::TopNotchOffsetGroup top, otherTop;
+  platform::BottomNotchOffsetGroup bottom;
+  top.rt = &topRect;
+  otherTop.rt = &otherTopRect;
+  bottom.rt = &bottomRect;
+  registry.topNotchOffsetGroupList = {&top, &otherTop, nullptr};
+  registry.bottomNotchOffsetGroupList = {&bottom};
+  shell::ConfigPopup config;
+  config.SetScene(std::make_shared<app::ConfigPopupSceneLink<app::SingletonManager>>(&registry));
+
+  config.SetIsNotchOn(true);
+  EXPECT_EQ(topRect.offsetMax.y(), top.notchMargin);
+  EXPECT_EQ(otherTopRect.offsetMax.y(), otherTop.notchMargin);
+  EXPECT_EQ(bottomRect.offsetMin.y(), 0) << "the bottom has its own option";
+  config.SetIsBottomNotchOn(true);
+  EXPECT_EQ(bottomRect.offsetMin.y(), bottom.notchMargin);
+  config.SetIsNotchOn(false);
+  EXPECT_EQ(topRect.offsetMax.y(), top.notNotchMargin);
+  EXPECT_EQ(bottomRect.offsetMin.y(), bottom.notchMargin);
 }
 
 }  // namespace

@@ -1,18 +1,26 @@
 // A player in the settings window: switches the language through all five, walks back out with the
-// back key, and leaves the game idle under the blur.
+// back key, leaves the game idle under the blur, switches options that the board and the device follow
+// across a restart, and presses the window's buttons.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QTemporaryDir>
 
 #include "BoardJourney.h"
 #include "board/popups/KelmoBookEntryName.h"
 #include "core/text/FontManager.h"
+#include "engine/Game.h"
+#include "engine/Loop.h"
+#include "platform/backend/UserReviewPage.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/services/PlatformSettings.h"
 #include "save/load/SaveLoadManager.h"
 #include "save/scene/SideButtonGroup.h"
 #include "shell/config/ConfigPopup.h"
 #include "shell/skin/SkinManager.h"
 #include "shell/sound/Sound.h"
+#include "support/JourneyTest.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -33,6 +41,30 @@ class SettingsJourney : public BoardJourney {
     driver.Tap(QStringLiteral("languageOption%1").arg(index));
     driver.Advance(0.3);
   }
+  // Drags the settings list by touch until the named row stands inside it.
+  void ScrollTo(const QString& name) {
+    QQuickItem* list = driver.Find(QStringLiteral("configList"));
+    ASSERT_TRUE(list);
+    const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    for (int attempt = 0; attempt < 30; ++attempt) {
+      QQuickItem* row = driver.Find(name);
+      ASSERT_TRUE(row) << name.toStdString();
+      const QRectF rowRect = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+      const QPointF at = rowRect.center();
+      if (shown.contains(rowRect)) return;
+      const QPointF from = shown.center();
+      const double step = std::min(250.0, shown.height() / 3);
+      driver.DragAt(from, from + QPointF(0, at.y() > shown.center().y() ? -step : step), 0.3);
+      driver.Advance(0.6);
+    }
+    FAIL() << "could not scroll to " << name.toStdString();
+  }
+  void TapRow(const QString& name) {
+    ScrollTo(name);
+    driver.Tap(name);
+    driver.Frame();
+  }
+  bool RowShown(const char* name) const { return driver.IsShown(QString::fromUtf8(name)); }
   bool AnyShownTextHasABackslash() const {
     for (const driver::ShownText& shown : driver.VisibleTexts())
       if (shown.text.contains(QLatin1Char('\\'))) return true;
@@ -96,6 +128,13 @@ TEST_F(SettingsJourney, TheBackKeyClosesTheListThenTheSettingsThenAsksToQuit) {
   driver.Key(Qt::Key_Escape);
   driver.Advance(0.3);
   EXPECT_TRUE(driver.IsShown("dialog")) << "the quit question";
+  if (core::DisplaySettings::Current().CurrentLanguageCode != core::KelmoLanguageCode::Ko) {
+    // Only Korean uses one word for a question's title and its OK button.
+    QQuickItem* title = driver.Find(QStringLiteral("dialogTitle"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), Localized("\\$질문 제목$"));
+    EXPECT_NE(title->property("text").toString(), Localized("\\확인"));
+  }
 
   driver.Key(Qt::Key_Escape);
   driver.Advance(0.3);
@@ -193,6 +232,171 @@ TEST_F(SettingsJourney, AFailedSaveKeepsThePlayerOnTheBoardWithItsDialog) {
   EXPECT_TRUE(driver.IsShown("mainScene")) << "the board stays";
   EXPECT_TRUE(driver.IsShown("dialog"));
   EXPECT_TRUE(driver.IsTextVisible(Localized("\\Writing to disk failed!!!")));
+}
+
+TEST_F(SettingsJourney, EachButtonDoesItsThingAndRowsWithoutTheirFeatureStayHidden) {
+  QStringList opened;
+  platform::SystemAddressOpener() = [&](const QString& address) { opened << address; };
+  StartNewGame();
+  OpenSettings();
+  // A new game has no machine, no fast merge, no fever and no faster lucky draw; this device is not
+  // Korean and cheat mode is off; the notice, the developer tools and the log viewer come later.
+  for (const char* hidden :
+       {"gatherButtonPowerDownButton", "fastAutoMergerOnlyModeToggle", "lowLevelKelmoRemovalToggle",
+        "luckyDrawSlowToggle", "vibrateOnFeverPrologueToggle", "logoutButton", "communityButton", "noticeButton",
+        "reportSaveDataButton", "reportPlayLogButton", "logViewerButton", "configButtonNewImage"})
+    EXPECT_FALSE(RowShown(hidden)) << hidden;
+
+  TapRow(QStringLiteral("privacyPolicyButton"));
+  TapRow(QStringLiteral("reviewButton"));
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_EQ(opened[0], platform::PlatformSettings::Current().privacyPolicyUrl);
+  EXPECT_EQ(opened[1], platform::PlatformSettings::Current().reviewPageWeb) << "the desktop reviews in the browser";
+
+  TapRow(QStringLiteral("customSpawnAtOnceButton"));
+  driver.Advance(0.4);
+  EXPECT_TRUE(driver.IsShown("dialog"));
+  EXPECT_TRUE(driver.IsTextVisible(Localized("\\한번 터치 생성 수량")));
+  driver.Key(Qt::Key_Escape);
+  driver.Advance(0.4);
+  ASSERT_FALSE(driver.IsShown("dialog"));
+
+  // The cloud is empty: loading says so, and a first save goes through without a question.
+  TapRow(QStringLiteral("cloudLoadButton"));
+  driver.WaitUntil([&] { return driver.IsTextVisible(Localized("\\클라우드 불러오기를 실패했습니다.")); },
+                   QStringLiteral("the empty cloud"));
+  driver.Key(Qt::Key_Escape);
+  driver.Advance(0.4);
+  Hub().AddFreeGem(core::UInt128{5'000'000'000'000ULL});  // rich enough to send the play log first
+  TapRow(QStringLiteral("cloudSaveButton"));
+  // The odd state's upload does not hold up the save.
+  driver.WaitUntil(
+      [&] {
+        QQuickItem* message = driver.Find(QStringLiteral("dialogMessage"));
+        return driver.IsShown("dialog") && message && message->property("text").toString().contains("age:");
+      },
+      QStringLiteral("the cloud save's result"));
+  driver.Key(Qt::Key_Escape);
+  driver.Advance(0.4);
+
+  // In cheat mode the extra group shows, and the notice badge with it.
+  driver.Tap(QStringLiteral("configPopupClose"));
+  driver.Advance(0.4);
+  ASSERT_FALSE(driver.IsShown("configPopup"));
+  Hub().SetCheatMode(true);
+  OpenSettings();
+  ScrollTo(QStringLiteral("communityButton"));
+  EXPECT_TRUE(RowShown("communityButton"));
+  EXPECT_TRUE(shell::ConfigPopup::GetAppMetaInfo().endsWith(QStringLiteral("/ADM")));
+  shell::ConfigPopup::Instance.Get()->ActivateNoticeNewImage(true);
+  driver.Frame();
+  EXPECT_TRUE(RowShown("configButtonNewImage"));
+  EXPECT_TRUE(RowShown("communityButtonNewImage"));
+  TapRow(QStringLiteral("communityButton"));
+  ASSERT_EQ(opened.size(), 3);
+  EXPECT_EQ(opened[2], platform::PlatformSettings::Current().communityPageUrl);
+
+  TapRow(QStringLiteral("leaderboardButton"));
+  driver.Advance(0.5);
+  EXPECT_TRUE(driver.IsShown("dialog") || driver.IsShown("localServicesSheet")) << "sign in first, or the board";
+  platform::SystemAddressOpener() = nullptr;
+}
+
+// The real game started twice on one folder: options switched in the settings reach the board and the
+// device, and come back with the save.
+class SettingsRestartJourney : public ::testing::Test {
+ protected:
+  ~SettingsRestartJourney() override {
+    driver.reset();
+    platform::DeviceScreen::Reset();
+  }
+  void Start() {
+    save::SaveLoadManager::ForgetProcessMemory();
+    driver::Driver::Options options;
+    options.configuration.randomSeed = 20240611;
+    options.configuration.dataFolder = folder.filePath("data");
+    options.configuration.preferencesFile = folder.filePath("preferences.json");
+    services = std::make_unique<LocalServices>();
+    driver = std::make_unique<driver::Driver>(kelmo::test::JourneyTest::WithLocalTime(*services, std::move(options)));
+    driver->Start();
+    driver->WaitFor(QStringLiteral("mainScene"));
+  }
+  void Quit() {
+    driver->Game().GetLoop().Quit();
+    driver.reset();
+  }
+  void Toggle(const QString& name) {
+    QQuickItem* list = driver->Find(QStringLiteral("configList"));
+    ASSERT_TRUE(list);
+    const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    for (int attempt = 0; attempt < 30; ++attempt) {
+      QQuickItem* row = driver->Find(name);
+      ASSERT_TRUE(row) << name.toStdString();
+      const QRectF rowRect = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+      const QPointF at = rowRect.center();
+      if (shown.contains(rowRect)) {
+        driver->Tap(name);
+        driver->Frame();
+        return;
+      }
+      const QPointF from = shown.center();
+      driver->DragAt(from, from + QPointF(0, at.y() > shown.center().y() ? -200 : 200), 0.3);
+      driver->Advance(0.6);
+    }
+    FAIL() << "could not scroll to " << name.toStdString();
+  }
+  static board::KelmoSpawner& Hub() { return *dynamic_cast<board::KelmoSpawner*>(board::KelmoSpawner::Instance.Get()); }
+
+  QTemporaryDir folder;
+  std::unique_ptr<LocalServices> services;
+  std::unique_ptr<driver::Driver> driver;
+};
+
+TEST_F(SettingsRestartJourney, OptionsReachTheBoardAndTheDeviceAndComeBackAfterARestart) {
+  Start();
+  for (int i = 0; i < 3; ++i) {
+    driver->WaitFor(QStringLiteral("dialogButton1"), 120);
+    driver->Advance(0.4);
+    driver->Tap(QStringLiteral("dialogButton1"));
+  }
+  driver->Advance(0.5);
+  EXPECT_EQ(engine::Game::TargetFrameRate(), 30) << "until performance mode is on";
+  driver->Tap(QStringLiteral("configButton"));
+  driver->Advance(0.4);
+  platform::DeviceScreen::heldOrientation = platform::DeviceOrientation::LandscapeLeft;
+  for (const char* name :
+       {"hideSpawnEffectToggle", "disableRoamToggle", "showNoMergeToggle", "hideScreenshotButtonToggle",
+        "rewardVideoNewImageToggle", "lockScreenOrientationToggle", "alwaysOnToggle", "performanceModeToggle"})
+    Toggle(QString::fromUtf8(name));
+  EXPECT_TRUE(Hub().HideSpawnEffect());
+  EXPECT_TRUE(Hub().DisableUpdateRoam());
+  EXPECT_TRUE(Hub().ShowNoMerge());
+  EXPECT_TRUE(Hub().HideScreenshotButton());
+  EXPECT_TRUE(Hub().RewardVideoNewImage());
+  EXPECT_EQ(platform::DeviceScreen::orientation, platform::ScreenOrientation::LandscapeLeft);
+  EXPECT_EQ(platform::DeviceScreen::sleepTimeout, platform::DeviceScreen::kNeverSleep);
+  EXPECT_EQ(engine::Game::TargetFrameRate(), 60) << "performance mode";
+  Quit();
+
+  // A new process, held upright, on a screen that forgot everything.
+  platform::DeviceScreen::Reset();
+  engine::Game::SetTargetFrameRate(24);
+  Start();
+  driver->Advance(1);
+  EXPECT_TRUE(Hub().HideSpawnEffect());
+  EXPECT_TRUE(Hub().DisableUpdateRoam());
+  EXPECT_TRUE(Hub().ShowNoMerge());
+  EXPECT_TRUE(Hub().HideScreenshotButton());
+  EXPECT_TRUE(Hub().RewardVideoNewImage());
+  EXPECT_FALSE(Hub().LowLevelKelmoRemoval()) << "what was left off stays off";
+  EXPECT_EQ(platform::DeviceScreen::orientation, platform::ScreenOrientation::LandscapeLeft)
+      << "the lock keeps the saved orientation, not the one the device is held in";
+  EXPECT_EQ(platform::DeviceScreen::sleepTimeout, platform::DeviceScreen::kNeverSleep);
+  EXPECT_EQ(engine::Game::TargetFrameRate(), 60);
+  shell::ConfigPopup* config = shell::ConfigPopup::Instance.Get();
+  ASSERT_TRUE(config);
+  EXPECT_TRUE(config->IsHideSpawnEffectOn());
+  EXPECT_TRUE(config->IsPerformanceModeOn());
 }
 
 }  // namespace

@@ -124,6 +124,8 @@ const std::vector<Setting>& Settings() {
       PlatformText("reviewPageIos", &platform::PlatformSettings::reviewPageIos),
       PlatformText("reviewPageWeb", &platform::PlatformSettings::reviewPageWeb),
       PlatformText("gamesAppStorePage", &platform::PlatformSettings::gamesAppStorePage),
+      PlatformText("communityPageUrl", &platform::PlatformSettings::communityPageUrl),
+      PlatformText("privacyPolicyUrl", &platform::PlatformSettings::privacyPolicyUrl),
       PlatformText("adUnitId", &platform::PlatformSettings::adUnitId),
       PlatformText("adTestDeviceId", &platform::PlatformSettings::adTestDeviceId),
       Platform(

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/registry/AdBackgroundState.h"
+#include "app/registry/ConfigPopupSceneLink.h"
 #include "app/registry/PlatformBoardReadings.h"
 #include "automation/fever/FeverVideo.h"
 #include "board/notification/KelmoNotification.h"
@@ -75,6 +76,8 @@ void SingletonManager::Awake() {
   // fever
   shell::FeverStatus::Instance = feverManager.data();
   if (data) connect(data, &core::Data::loadFailed, this, &SingletonManager::ShowDataLoadFailure);
+  // The settings window reaches the board, the notch groups and the play log through the registry.
+  if (configPopup) configPopup->SetScene(std::make_shared<ConfigPopupSceneLink<SingletonManager>>(this));
 }
 
 void SingletonManager::ShowDataLoadFailure(const QString& reason) {

@@ -256,6 +256,13 @@ Item {
           configPopup.popup.Open()
         }
       }
+      // News waiting in the settings' extra group.
+      Badge {
+        objectName: "configButtonNewImage"
+        visible: configPopup.popup.noticeNewImage
+        anchors { right: parent.right; top: parent.top; margins: -4 }
+        text: "!"
+      }
     }
 
     // Room for the order plates above the board.
@@ -462,13 +469,21 @@ Item {
 
   // The board's popups, then dialogs, progress messages and toasts over everything; over them, the
   // stand-ins of the phone's own screens: the games service's sheets and notices, then a video ad.
+  // The big screen layout draws them smaller too.
   Stage {
     anchors.fill: parent
+    bigScreen: data.isBigScreenOn
     NewKelmoPopupView { id: newKelmoPopup }
     // fever: its overlay, then the banner of its countdown and end
     FeverLayer { id: feverLayer; fever: fever }
     ModalBanner { id: modalBanner; blockTarget: stage }
-    ConfigPopupView { id: configPopup; popup.postprocessingBlur: idleBlur }
+    // Settings: the blur it switches, the clock the cloud save reads, the games-service screens it opens.
+    ConfigPopupView {
+      id: configPopup
+      popup.postprocessingBlur: idleBlur
+      popup.networkTime: networkTime
+      popup.platformAfterLogin: afterLogin
+    }
     PopupLayer { id: popups }
     LocalServicesSheet { z: 1500 }
     LocalAdOverlay { z: 2000 }

@@ -11,6 +11,7 @@
 #include "core/tables/Data.h"
 #include "core/text/LocalizedTextUtil.h"
 #include "online/playlog/KelmoLogManager.h"
+#include "shell/config/ConfigPopup.h"
 #include "shell/dialog/ConfirmPopup.h"
 #include "shell/message/ShortMessage.h"
 #include "shell/sound/Sound.h"
@@ -95,8 +96,13 @@ void Kelmo::NotifyEndDrag() {
       if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get()) {
         toast->Show(Localized(kNoMergeText), true);
       }
-      // Shows the switch that let this happen in the item details.
-      if (!hub->ShowNoMerge()) hub->SetShowNoMerge(true);
+      // Shows the switch that let this happen in the item details. The settings option carries it, so
+      // that its toggle and the save agree; a board without the settings window switches it alone.
+      if (shell::ConfigPopup* config = shell::ConfigPopup::Instance.Get()) {
+        config->SetIsShowNoMergeOn(true);
+      } else if (!hub->ShowNoMerge()) {
+        hub->SetShowNoMerge(true);
+      }
       return;
     }
     const QVector3D dropPoint = GetLocalPosition();

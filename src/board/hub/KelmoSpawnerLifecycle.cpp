@@ -3,6 +3,7 @@
 #include "board/hub/KelmoSpawner.h"
 
 #include "engine/Log.h"
+#include "shell/config/ConfigPopup.h"
 
 namespace board {
 
@@ -64,6 +65,10 @@ void KelmoSpawner::UpdateScreenshotButton() {}
 void KelmoSpawner::UpdateLuckyDrawButton() {}
 void KelmoSpawner::UpdateMahjongButton() {}
 void KelmoSpawner::UpdateBlurWatchdog() {}
-void KelmoSpawner::UpdateLuckyDrawFast() {}
+
+// The settings row of the slow lucky draw shows only while the draw runs faster than normal.
+void KelmoSpawner::UpdateLuckyDrawFast() {
+  if (shell::ConfigPopup* config = shell::ConfigPopup::Instance.Get()) config->UpdateLuckyDrawSlowToggleState();
+}
 
 }  // namespace board

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/text/KelmoCustomFormatter.h"
+#include "core/text/Kinsoku.h"
 #include "core/text/TextLog.h"
 
 Q_LOGGING_CATEGORY(lcKelmoText, "kelmo.text")
@@ -97,9 +98,13 @@ std::string ToLocalized(std::string_view strRef, KelmoLanguageCode languageCode,
     qCWarning(lcKelmoText).noquote() << "Localized string ref cannot be parsed:" << Q(strRef);
     text = std::string(strRef);
   }
-  if (args.empty()) return text;
+  // Japanese lines keep their punctuation and small kana off the line start.
+  const auto laidOut = [languageCode](std::string shown) {
+    return languageCode == KelmoLanguageCode::Ja ? WithKinsoku(shown) : shown;
+  };
+  if (args.empty()) return laidOut(std::move(text));
   try {
-    return CompositeFormat(text, args, &KelmoCustomFormatter::Shared());
+    return laidOut(CompositeFormat(text, args, &KelmoCustomFormatter::Shared()));
   } catch (const FormatError&) {
     qCCritical(lcKelmoText).noquote() << "String Reference '" + Q(strRef) + "' (Value='" + Q(text) +
                                              "') has format error!";

@@ -174,4 +174,13 @@ void KelmoLogManager::FinalizeLogStream() {
   writeLogStream.reset();
 }
 
+engine::Routine KelmoLogManager::DumpAndUploadPlayLog(QString progressText, QString tag, QString errorDeviceId,
+                                                      QString detail) {
+  Q_UNUSED(progressText);
+  Q_UNUSED(tag);
+  Q_UNUSED(errorDeviceId);
+  Q_UNUSED(detail);
+  co_return;
+}
+
 }  // namespace online

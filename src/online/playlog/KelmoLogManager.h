@@ -9,6 +9,7 @@
 #include <QtCore/QPointer>
 
 #include "engine/Component.h"
+#include "engine/Routine.h"
 #include "online/playlog/KelmoLogEntry.h"
 #include "platform/services/IPlatformLogManager.h"
 
@@ -65,6 +66,11 @@ class KelmoLogManager : public engine::Component, public detail::PlatformLogSink
 
   // Copies up to bytes bytes, stopping early at the end of the input.
   static void CopyStream(QIODevice& input, QIODevice& output, int64_t bytes);
+
+  // Sends the play log to the support database under a tag, with the device's error id and a line of
+  // detail, showing progressText meanwhile. The support database comes with the online services; until
+  // then this ends at once and sends nothing.
+  static engine::Routine DumpAndUploadPlayLog(QString progressText, QString tag, QString errorDeviceId, QString detail);
 
   // Writes out, syncs and closes the file; a second call does nothing. A failed flush is logged and the
   // file is kept: the records already on disk are the player's history.

@@ -18,7 +18,16 @@ void OpenUserReviewPage() {
   OpenAddressWithSystem(address);
 }
 
+std::function<void(const QString& address)>& SystemAddressOpener() {
+  static std::function<void(const QString&)> opener;
+  return opener;
+}
+
 void OpenAddressWithSystem(const QString& address) {
+  if (SystemAddressOpener()) {
+    SystemAddressOpener()(address);
+    return;
+  }
   if (!QDesktopServices::openUrl(QUrl(address))) {
     engine::Log::Warning(QStringLiteral("Platform: the system could not open ") + address);
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QtCore/QString>
 
 namespace platform {
@@ -10,5 +12,8 @@ void OpenUserReviewPage();
 
 // Opens an address with the system's own handler (browser, store app); logs when that fails.
 void OpenAddressWithSystem(const QString& address);
+
+// When set, addresses go here instead of to the system: tests watch what would open without a browser.
+std::function<void(const QString& address)>& SystemAddressOpener();
 
 }  // namespace platform

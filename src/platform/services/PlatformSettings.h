@@ -30,6 +30,9 @@ struct PlatformSettings {
   QString reviewPageIos = QStringLiteral("https://kelmo.example/app/ios");
   QString reviewPageWeb = QStringLiteral("https://kelmo.example/");
   // The store page of the games-services app, offered when its saved games fail inside.
+  // The game's community page and privacy policy, opened from the settings window.
+  QString communityPageUrl = QStringLiteral("https://kelmo.example/community");
+  QString privacyPolicyUrl = QStringLiteral("https://kelmo.example/privacy");
   QString gamesAppStorePage = QStringLiteral("market://details?id=app.kelmo.games");
   // The game's own Java class with the mail and share methods.
   QString javaReportClass = QStringLiteral("app.kelmo.platform.ScreenshotAndReport");

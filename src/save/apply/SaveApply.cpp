@@ -21,6 +21,7 @@
 #include "engine/Log.h"
 #include "online/notice/NoticeData.h"
 #include "online/playlog/KelmoLogManager.h"
+#include "platform/device/DeviceScreen.h"
 #include "save/apply/DeviceClock.h"
 #include "save/apply/SaveLoadRules.h"
 #include "save/load/SaveLoadManager.h"
@@ -281,8 +282,10 @@ void ApplyOptions(const KelmoSaveData2& data, shell::ConfigPopup& config) {
   config.SetIsNotchOn(data.notchSupport);
   config.SetIsBottomNotchOn(data.bottomNotchSupport);
   config.SetIsPerformanceModeOn(data.performanceMode);
-  // The orientation the lock keeps is restored with the screen's own controls, which come later.
   config.SetIsLockScreenOrientationOn(data.lockScreenOrientation);
+  // The lock keeps the orientation the game was saved in, not the one the device is held in now.
+  if (data.lockScreenOrientation && data.screenOrientation != ScreenOrientation::Undetermined)
+    platform::DeviceScreen::orientation = static_cast<platform::ScreenOrientation>(data.screenOrientation);
   config.SetIsAlwaysOnOn(data.alwaysOn);
   config.SetIsBigNumberNotationOn(data.bigNumberNotation);
   config.SetIsBigScreenOn(data.bigScreen);

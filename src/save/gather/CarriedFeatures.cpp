@@ -61,6 +61,7 @@ bool HoldsFeature(SavedFeature feature) {
     case SavedFeature::Sound:
       return shell::Sound::Instance.Get() != nullptr;
     case SavedFeature::SettingsOptions:
+    case SavedFeature::ScreenOrientation:
       return shell::ConfigPopup::Instance.Get() != nullptr;
     case SavedFeature::Skins:
       return shell::SkinManager::Instance.Get() != nullptr;
@@ -71,8 +72,7 @@ bool HoldsFeature(SavedFeature feature) {
     case SavedFeature::PlatedRewards:
     case SavedFeature::RunningOrder:
       return true;
-    // No locked orientation and no whack-a-cat screen yet.
-    case SavedFeature::ScreenOrientation:
+    // No whack-a-cat screen yet.
     case SavedFeature::WhacACatPopup:
       return false;
   }

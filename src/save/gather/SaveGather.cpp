@@ -19,6 +19,7 @@
 #include "core/tables/DataSet.h"
 #include "core/text/DisplaySettings.h"
 #include "engine/Log.h"
+#include "platform/device/DeviceScreen.h"
 #include "platform/login/PlatformLogin.h"
 #include "platform/sdk/Sdk.h"
 #include "save/apply/DeviceClock.h"
@@ -95,6 +96,7 @@ void GatherOptions(const shell::ConfigPopup& config, KelmoSaveData2& data) {
   data.bottomNotchSupport = config.IsBottomNotchOn();
   data.performanceMode = config.IsPerformanceModeOn();
   data.lockScreenOrientation = config.IsLockScreenOrientationOn();
+  data.screenOrientation = static_cast<ScreenOrientation>(platform::DeviceScreen::orientation);
   data.alwaysOn = config.IsAlwaysOnOn();
   data.bigNumberNotation = config.IsBigNumberNotationOn();
   data.bigScreen = config.IsBigScreenOn();

@@ -1,10 +1,24 @@
 #include "shell/config/ConfigPopup.h"
 
+#include "core/storage/KelmoApplication.h"
+#include "core/storage/KelmoPlayerPrefs.h"
 #include "core/tables/Data.h"
 #include "core/text/FontManager.h"
+#include "core/text/LocalizedTextUtil.h"
+#include "engine/Build.h"
+#include "engine/Game.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
+#include "platform/backend/Platform.h"
+#include "platform/backend/UserReviewPage.h"
 #include "platform/device/AppMetaInfo.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Vibration.h"
+#include "platform/login/PlatformLogin.h"
+#include "platform/services/IPlatformConfirmPopup.h"
+#include "platform/services/PlatformSettings.h"
+#include "shell/config/IConfigPopupScene.h"
+#include "shell/dialog/ConfirmPopup.h"
 #include "shell/sound/Sound.h"
 
 namespace shell {
@@ -24,15 +38,70 @@ int ConfigPopup::GetLanguageIndex(core::KelmoLanguageCode code) {
   return -1;
 }
 
+QString ConfigPopup::FormatAppMetaInfo(const QString& version, const QString& buildNumber,
+                                       const QString& buildStartDateTime, const QString& platformBuildNumber) {
+  if (buildNumber.isEmpty()) return QStringLiteral("v%1 [UNKNOWN]").arg(version);
+  return QStringLiteral("v%1#%2 %3 [%4]").arg(version, buildNumber, buildStartDateTime, platformBuildNumber);
+}
+
 QString ConfigPopup::GetAppMetaInfo() {
   const platform::AppMetaInfo& info = platform::AppMetaInfo::Load();
-  const QString version = QStringLiteral(KELMO_VERSION_TEXT);
+  // A build that no pipeline numbered carries no build facts worth showing.
+  const QString buildNumber = info.IsTemporaryBuild() ? QString() : info.buildNumber;
+  // A desktop build shows both phone numbers, Android's first.
   const QString platformBuild = QStringLiteral("%1,%2").arg(info.androidBundleVersionCode).arg(info.iosBuildNumber);
-  if (info.buildNumber.isEmpty()) return QStringLiteral("v%1 [UNKNOWN]").arg(version);
-  return QStringLiteral("v%1#%2 %3 [%4]").arg(version, info.buildNumber, info.buildStartDateTime, platformBuild);
+  QString line =
+      FormatAppMetaInfo(QStringLiteral(KELMO_VERSION_TEXT), buildNumber, info.buildStartDateTime, platformBuild);
+  ConfigPopup* popup = Instance.Get();
+  if (popup && popup->scene && popup->scene->CheatMode()) line += QStringLiteral("/ADM");
+  return line;
+}
+
+void ConfigPopup::SetPerformanceMode(bool b) {
+  engine::Game::SetTargetFrameRate(TargetFrameRateFor(
+      b, engine::Build::editor, core::KelmoPlayerPrefs::GetInt(QStringLiteral("TargetFrameRateTo120Hz"), 0)));
+}
+
+void ConfigPopup::SetAlwaysOn(bool b) {
+  platform::DeviceScreen::sleepTimeout =
+      b ? platform::DeviceScreen::kNeverSleep : platform::DeviceScreen::kSystemSetting;
+}
+
+void ConfigPopup::SetLockScreenOrientationFalse() {
+  platform::DeviceScreen::orientation = platform::ScreenOrientation::AutoRotation;
+}
+
+void ConfigPopup::SetLockScreenOrientationTrueByDeviceOrientation() {
+  platform::DeviceScreen::orientation = platform::LockedOrientationFor(platform::DeviceScreen::heldOrientation);
+}
+
+void ConfigPopup::SetBigNumberNotationOn(bool b) {
+  if (core::Data* data = core::Data::Instance.Get()) data->SetIsBigNumberNotationOn(b);
+  ConfigPopup* popup = Instance.Get();
+  if (popup && popup->scene) popup->scene->RefreshCurrencyTexts();
+}
+
+bool ConfigPopup::EtcGroupVisible() {
+  if (core::KelmoApplication::SystemLanguage() == core::SystemLanguage::Korean) return true;
+  ConfigPopup* popup = Instance.Get();
+  return popup && popup->scene && popup->scene->CheatMode();
+}
+
+void ConfigPopup::SetScene(std::shared_ptr<IConfigPopupScene> newScene) {
+  scene = std::move(newScene);
+  if (!scene) return;
+  for (int i = 0; i < kOptionCount; ++i)
+    scene->ApplyBoardOption(static_cast<Option>(i), toggles[static_cast<size_t>(i)]);
 }
 
 void ConfigPopup::Awake() {
+  // Until the save is loaded the game runs at the frame rate of performance mode off, the toggle's
+  // first state, so that loading a save with the mode off needs no change.
+  if (scene && scene->LoadedAtLeastOnce()) {
+    engine::Log::Error(QStringLiteral("Logic error: Initialized after loaded!"));
+  } else {
+    SetPerformanceMode(false);
+  }
   // The language list follows every switch of the language, wherever it came from.
   if (core::FontManager* fonts = core::FontManager::Instance.Get())
     connect(fonts, &core::FontManager::languageChanged, this, &ConfigPopup::languageChanged, Qt::UniqueConnection);
@@ -64,21 +133,51 @@ void ConfigPopup::UpdateBlurWatchdog(bool b) {
 }
 
 void ConfigPopup::ApplyOption(Option option, bool on) {
-  if (option == Option::BlurWatchdog) {
-    UpdateBlurWatchdog(on);
-    return;
-  }
-  core::Data* data = core::Data::Instance.Get();
-  if (!data) return;
   switch (option) {
+    case Option::Notch:
+    case Option::BottomNotch:
+      if (scene) scene->SetNotchMarginActive(option == Option::BottomNotch, on);
+      return;
+    case Option::PerformanceMode:
+      SetPerformanceMode(on);
+      return;
+    case Option::LockScreenOrientation:
+      if (on) {
+        SetLockScreenOrientationTrueByDeviceOrientation();
+      } else {
+        SetLockScreenOrientationFalse();
+      }
+      return;
+    case Option::AlwaysOn:
+      SetAlwaysOn(on);
+      return;
     case Option::BigNumberNotation:
-      data->SetIsBigNumberNotationOn(on);
-      break;
+      SetBigNumberNotationOn(on);
+      return;
     case Option::BigScreen:
-      data->SetIsBigScreenOn(on);
-      break;
-    default:
-      break;
+      // The stage follows the data flag and lays the scene out again at its reference size.
+      if (core::Data* data = core::Data::Instance.Get()) data->SetIsBigScreenOn(on);
+      return;
+    case Option::BlurWatchdog:
+      UpdateBlurWatchdog(on);
+      return;
+    case Option::VibrateOnFeverPrologue:
+      if (platform::Vibration* vibration = platform::Vibration::Instance) vibration->SetVibrateOnFeverPrologue(on);
+      return;
+    case Option::DisableKelmoSort:
+    case Option::ShowKelmoCount:
+      // Stored only; the collection book reads the count option when it fills its entries.
+      return;
+    case Option::HideSpawnEffect:
+    case Option::RewardVideoNewImage:
+    case Option::HideScreenshotButton:
+    case Option::LuckyDrawSlow:
+    case Option::DisableRoam:
+    case Option::ShowNoMerge:
+    case Option::FastAutoMergerOnlyMode:
+    case Option::LowLevelKelmoRemoval:
+      if (scene) scene->ApplyBoardOption(option, on);
+      return;
   }
 }
 
@@ -155,9 +254,110 @@ void ConfigPopup::PlayButtonClickOnlyIfTrue(bool b) {
 }
 
 void ConfigPopup::OpenPopup() {
-  emit soundChanged();
+  fastMergeRowsVisible = scene && scene->FastAutoMergerGatherCount() > 1;
+  UpdateSoundToggleStates();
+  vibrationGroupVisible = scene && scene->IsFeverUnlocked();
+  UpdateLuckyDrawSlowToggleState();
+  // The logout row waits for an account screen; the window always opens with it hidden.
+  logoutVisible = false;
+  mergeTabVisible = scene && scene->AutoMergerCount() > 0;
+  emit rowsChanged();
   emit languageChanged();
   emit appear();
+}
+
+void ConfigPopup::Update() {
+  if (!IsOpen() || !logoutVisible) return;
+  const bool signedIn = platform::PlatformLogin::IsAuthenticated();
+  if (signedIn == logoutInteractable) return;
+  logoutInteractable = signedIn;
+  emit logoutInteractableChanged();
+}
+
+void ConfigPopup::UpdateLuckyDrawSlowToggleState() {
+  const bool visible = scene && scene->FreeLuckyDrawTimeScale() > 1;
+  if (visible == luckyDrawSlowRowVisible) return;
+  luckyDrawSlowRowVisible = visible;
+  emit rowsChanged();
+}
+
+void ConfigPopup::ActivateNoticeNewImage(bool b) {
+  noticeNewImage = b && EtcGroupVisible();
+  emit rowsChanged();
+}
+
+void ConfigPopup::StartCloudSave() {
+  StartRoutine(CloudSaveAfterOddStateCheck());
+}
+
+engine::Routine ConfigPopup::CloudSaveAfterOddStateCheck() {
+  if (scene) {
+    CloudSaveReadings readings = scene->ReadCloudSaveState();
+    if (networkTime) {
+      readings.timeDiscrepancyDetected = networkTime->TimeDiscrepancyDetected();
+      readings.timeDotTimeDiffSec = networkTime->TimeDotTimeDiff();
+      readings.networkTimeDiffSec =
+          static_cast<double>(networkTime->NetworkTimeDiff().ticks) / core::TimeSpan::kTicksPerSecond;
+    }
+    if (const std::optional<PlayLogUploadReason> reason = CloudSaveOddState(readings)) {
+      // The upload is for support's eyes only; whatever becomes of it, the player's save goes on.
+      co_await scene->UploadPlayLog(QString::fromStdString(core::LocalizedTextUtil::Localized("\\클라우드 저장 중...")),
+                                    reason->tag, reason->detail);
+    }
+  }
+  platform::Platform::CloudSave();
+}
+
+void ConfigPopup::StartCloudLoad() {
+  platform::Platform::CloudLoad();
+}
+
+void ConfigPopup::OpenCommunity() {
+  platform::OpenAddressWithSystem(platform::PlatformSettings::Current().communityPageUrl);
+}
+
+void ConfigPopup::OpenPrivacyPolicy() {
+  platform::OpenAddressWithSystem(platform::PlatformSettings::Current().privacyPolicyUrl);
+}
+
+void ConfigPopup::RequestUserReview() {
+  if (platform::IPlatformBase* active = platform::Platform::Instance()) active->RequestUserReview();
+}
+
+void ConfigPopup::OpenNotice() {
+  if (noticeManager) QMetaObject::invokeMethod(noticeManager, "Open");
+}
+
+void ConfigPopup::ReportSaveData() {
+  if (admin) QMetaObject::invokeMethod(admin, "ReportSaveData");
+}
+
+void ConfigPopup::ReportPlayLog() {
+  if (admin) QMetaObject::invokeMethod(admin, "ReportPlayLog");
+}
+
+void ConfigPopup::Logout() {
+  if (platform::IPlatformBase* active = platform::Platform::Instance()) active->Logout();
+}
+
+void ConfigPopup::ShowLeaderboard() {
+  if (platform::PlatformAfterLogin* afterLogin = platformAfterLogin.data()) afterLogin->ShowLeaderboard();
+}
+
+void ConfigPopup::ShowAchievements() {
+  if (platform::PlatformAfterLogin* afterLogin = platformAfterLogin.data()) afterLogin->ShowAchievements();
+}
+
+void ConfigPopup::OpenGatherButtonPowerDownPopup() {
+  if (platform::IPlatformConfirmPopup* dialog = ConfirmPopup::Instance.Get()) dialog->OpenGatherButtonPowerDownPopup();
+}
+
+void ConfigPopup::OpenCustomSpawnAtOncePopup() {
+  if (platform::IPlatformConfirmPopup* dialog = ConfirmPopup::Instance.Get()) dialog->OpenCustomSpawnAtOncePopup();
+}
+
+void ConfigPopup::OpenLogViewer() {
+  if (logViewerSubcanvas) logViewerSubcanvas->Open();
 }
 
 void ConfigPopup::EnableLanguage(core::KelmoLanguageCode code) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include <QPointer>
 #include <QStringList>
@@ -8,15 +9,20 @@
 #include "core/tables/StrBaseData.h"
 #include "engine/Component.h"
 #include "engine/Published.h"
+#include "engine/Routine.h"
+#include "platform/login/PlatformLogin.h"
+#include "platform/time/NetworkTime.h"
 #include "shell/popup/Subcanvas.h"
 #include "shell/skin/PostprocessingBlur.h"
 
 namespace shell {
 
+class IConfigPopupScene;
+
 // The settings window of the board scene. Each option lives in its toggle: the save is written from
 // the toggles and a loaded save sets them, and setting a toggle to a new state runs its change
-// handler, which applies the option. The board applies its own options from `optionChanged`; the
-// template lays out the rows, the music and effects switches and sliders and the language list.
+// handler, which applies the option: the window's own, the device's and, through the scene it is
+// given, the board's. The template lays out the rows, the switches, sliders, language list and buttons.
 class ConfigPopup : public engine::Component {
   Q_OBJECT
   Q_PROPERTY(shell::Subcanvas* subcanvas MEMBER subcanvas)
@@ -32,7 +38,24 @@ class ConfigPopup : public engine::Component {
   Q_PROPERTY(int languageIndex READ LanguageIndex WRITE OnLanguageValueChanged NOTIFY languageChanged)
   // The language list's entries, each in the current language.
   Q_PROPERTY(QStringList languageNames READ LanguageNames NOTIFY languageChanged)
-  Q_PROPERTY(QString appMetaInfo READ GetAppMetaInfo CONSTANT)
+  Q_PROPERTY(QString appMetaInfo READ AppMetaInfoLine NOTIFY rowsChanged)
+  // The trusted clock, read before a cloud save.
+  Q_PROPERTY(platform::NetworkTime* networkTime MEMBER networkTime)
+  Q_PROPERTY(platform::PlatformAfterLogin* platformAfterLogin MEMBER platformAfterLogin)
+  // Services of later screens; their rows show only when the scene has them. The notice manager and
+  // the developer tools are called by their "Open", "ReportSaveData" and "ReportPlayLog" methods.
+  Q_PROPERTY(QObject* noticeManager MEMBER noticeManager NOTIFY rowsChanged)
+  Q_PROPERTY(QObject* admin MEMBER admin NOTIFY rowsChanged)
+  Q_PROPERTY(shell::Subcanvas* logViewerSubcanvas MEMBER logViewerSubcanvas NOTIFY rowsChanged)
+  // Which rows show, taken again at every opening.
+  Q_PROPERTY(bool fastMergeRowsVisible READ FastMergeRowsVisible NOTIFY rowsChanged)
+  Q_PROPERTY(bool luckyDrawSlowRowVisible READ LuckyDrawSlowRowVisible NOTIFY rowsChanged)
+  Q_PROPERTY(bool vibrationGroupVisible READ VibrationGroupVisible NOTIFY rowsChanged)
+  Q_PROPERTY(bool mergeTabVisible READ MergeTabVisible NOTIFY rowsChanged)
+  Q_PROPERTY(bool etcGroupVisible READ EtcGroupVisible NOTIFY rowsChanged)
+  Q_PROPERTY(bool noticeNewImage READ NoticeNewImage NOTIFY rowsChanged)
+  Q_PROPERTY(bool logoutVisible READ LogoutVisible NOTIFY rowsChanged)
+  Q_PROPERTY(bool logoutInteractable READ LogoutInteractable NOTIFY logoutInteractableChanged)
 
  public:
   // The option toggles, in the order the save stores and applies them.
@@ -68,13 +91,34 @@ class ConfigPopup : public engine::Component {
       core::KelmoLanguageCode::Ja, core::KelmoLanguageCode::En};
   // The code's position in the language list, -1 when it has none.
   static int GetLanguageIndex(core::KelmoLanguageCode code);
-  // "v" and the version, with the build line when the build carries one.
+  // "v" and the version, with the build line when the build carries one; "/ADM" in cheat mode.
   static QString GetAppMetaInfo();
+  // The same line without the cheat mark, from the build facts given.
+  static QString FormatAppMetaInfo(const QString& version, const QString& buildNumber,
+                                   const QString& buildStartDateTime, const QString& platformBuildNumber);
+
+  // The device's side of the options. The frame rate: 30 a second with performance mode off, more on.
+  static void SetPerformanceMode(bool b);
+  static void SetAlwaysOn(bool b);
+  static void SetLockScreenOrientationFalse();
+  static void SetLockScreenOrientationTrueByDeviceOrientation();
+  static void SetBigNumberNotationOn(bool b);
+  // The extra group (community, notice): for Korean systems, and in cheat mode.
+  static bool EtcGroupVisible();
 
   using engine::Component::Component;
 
   QPointer<Subcanvas> subcanvas;
   QPointer<PostprocessingBlur> postprocessingBlur;
+  QPointer<platform::NetworkTime> networkTime;
+  QPointer<platform::PlatformAfterLogin> platformAfterLogin;
+  QPointer<QObject> noticeManager;
+  QPointer<QObject> admin;
+  QPointer<Subcanvas> logViewerSubcanvas;
+
+  // The scene's board, notch groups and play log; the registry sets it. On setting, the board takes
+  // every option's current state.
+  void SetScene(std::shared_ptr<IConfigPopupScene> scene);
 
   // Starts or stops the idle blur's watchdog. A board scene without a blur logs an error; without a
   // board scene nothing is switched.
@@ -112,6 +156,35 @@ class ConfigPopup : public engine::Component {
   // The panel's messages: the switches take the sound's states and the panel springs in.
   Q_INVOKABLE void OpenPopup();
   Q_INVOKABLE void ClosePopup() {}
+  Q_INVOKABLE void UpdateSoundToggleStates() { emit soundChanged(); }
+  Q_INVOKABLE void UpdateLuckyDrawSlowToggleState();
+  // The notice badges, shown only where the extra group is.
+  Q_INVOKABLE void ActivateNoticeNewImage(bool b);
+
+  // The buttons.
+  Q_INVOKABLE void StartCloudSave();
+  Q_INVOKABLE void StartCloudLoad();
+  Q_INVOKABLE void OpenCommunity();
+  Q_INVOKABLE void OpenPrivacyPolicy();
+  Q_INVOKABLE void RequestUserReview();
+  Q_INVOKABLE void OpenNotice();
+  Q_INVOKABLE void ReportSaveData();
+  Q_INVOKABLE void ReportPlayLog();
+  Q_INVOKABLE void Logout();
+  Q_INVOKABLE void ShowLeaderboard();
+  Q_INVOKABLE void ShowAchievements();
+  Q_INVOKABLE void OpenGatherButtonPowerDownPopup();
+  Q_INVOKABLE void OpenCustomSpawnAtOncePopup();
+  Q_INVOKABLE void OpenLogViewer();
+
+  bool FastMergeRowsVisible() const { return fastMergeRowsVisible; }
+  bool LuckyDrawSlowRowVisible() const { return luckyDrawSlowRowVisible; }
+  bool VibrationGroupVisible() const { return vibrationGroupVisible; }
+  bool MergeTabVisible() const { return mergeTabVisible; }
+  bool NoticeNewImage() const { return noticeNewImage; }
+  bool LogoutVisible() const { return logoutVisible; }
+  bool LogoutInteractable() const { return logoutInteractable; }
+  QString AppMetaInfoLine() const { return GetAppMetaInfo(); }
 
   bool IsNotchOn() const { return IsOn(Option::Notch); }
   void SetIsNotchOn(bool on) { SetOn(Option::Notch, on); }
@@ -166,15 +239,27 @@ class ConfigPopup : public engine::Component {
   void soundChanged();
   void languageChanged();
   void appear();
+  void rowsChanged();
+  void logoutInteractableChanged();
 
  protected:
   void Awake() override;
+  void Update() override;
 
  private:
   void ApplyOption(Option option, bool on);
+  engine::Routine CloudSaveAfterOddStateCheck();
 
   std::array<bool, kOptionCount> toggles{};
   int togglesRevision = 0;
+  std::shared_ptr<IConfigPopupScene> scene;
+  bool fastMergeRowsVisible = false;
+  bool luckyDrawSlowRowVisible = false;
+  bool vibrationGroupVisible = false;
+  bool mergeTabVisible = false;
+  bool noticeNewImage = false;
+  bool logoutVisible = false;
+  bool logoutInteractable = false;
 };
 
 }  // namespace shell

@@ -46,16 +46,27 @@ PopupCanvas {
       x: card.pad
       y: 52
       width: card.inner
-      height: card.height - y - footer.height - 14
-      spacing: 8
+      height: footer.y - y - 10
+      spacing: 0
       model: rows
-      delegate: Loader {
+      // Every row exists at once, so that the rows' conditions and tests can reach any of them.
+      view.cacheBuffer: 6000
+      delegate: Item {
+        id: rowSlot
         required property var modelData
+        readonly property bool shown: canvas.rowShown(modelData)
         width: ListView.view.width
-        sourceComponent: modelData.kind === "header" ? headerRow
-                       : modelData.kind === "sound" ? soundRow
-                       : modelData.kind === "language" ? languageRow : optionRow
-        onLoaded: item.row = modelData
+        height: shown ? rowLoader.height + 8 : 0
+        visible: shown
+        Loader {
+          id: rowLoader
+          width: parent.width
+          sourceComponent: rowSlot.modelData.kind === "header" ? headerRow
+                         : rowSlot.modelData.kind === "sound" ? soundRow
+                         : rowSlot.modelData.kind === "language" ? languageRow
+                         : rowSlot.modelData.kind === "button" ? buttonRow : optionRow
+          onLoaded: item.row = rowSlot.modelData
+        }
       }
     }
 
@@ -106,7 +117,8 @@ PopupCanvas {
     }
   }
 
-  // The rows, top to bottom. An option row names its toggle and the object name of its switch.
+  // The rows, top to bottom, in groups. An option row names its toggle and the object name of its
+  // switch; a button row the popup's method it calls. `show` names the condition a row waits for.
   readonly property var rows: [
     { kind: "header", title: "소리" },
     { kind: "sound", title: "배경 음악", name: "bgm" },
@@ -119,15 +131,78 @@ PopupCanvas {
     { kind: "option", title: "큰 숫자 표기", option: ConfigPopup.BigNumberNotation, name: "bigNumberNotationToggle" },
     { kind: "option", title: "성능 모드", option: ConfigPopup.PerformanceMode, name: "performanceModeToggle" },
     { kind: "option", title: "화면 항상 켜기", option: ConfigPopup.AlwaysOn, name: "alwaysOnToggle" },
+    { kind: "option", title: "화면 방향 고정", option: ConfigPopup.LockScreenOrientation, name: "lockScreenOrientationToggle" },
     { kind: "option", title: "상단 노치 여백", option: ConfigPopup.Notch, name: "notchToggle" },
     { kind: "option", title: "하단 노치 여백", option: ConfigPopup.BottomNotch, name: "bottomNotchToggle" },
     { kind: "header", title: "게임" },
     { kind: "option", title: "생성 효과 숨기기", option: ConfigPopup.HideSpawnEffect, name: "hideSpawnEffectToggle" },
     { kind: "option", title: "합치기 보호 표시", option: ConfigPopup.ShowNoMerge, name: "showNoMergeToggle" },
     { kind: "option", title: "켈모 돌아다니기 멈춤", option: ConfigPopup.DisableRoam, name: "disableRoamToggle" },
+    { kind: "option", title: "켈모 정렬 안 함", option: ConfigPopup.DisableKelmoSort, name: "disableKelmoSortToggle" },
     { kind: "option", title: "스크린샷 버튼 숨기기", option: ConfigPopup.HideScreenshotButton, name: "hideScreenshotButtonToggle" },
-    { kind: "option", title: "도감에 켈모 수 표시", option: ConfigPopup.ShowKelmoCount, name: "showKelmoCountToggle" }
+    { kind: "option", title: "광고 보상 새 표시", option: ConfigPopup.RewardVideoNewImage, name: "rewardVideoNewImageToggle" },
+    { kind: "option", title: "도감에 켈모 수 표시", option: ConfigPopup.ShowKelmoCount, name: "showKelmoCountToggle" },
+    { kind: "option", title: "느린 야옹뽑기", option: ConfigPopup.LuckyDrawSlow, name: "luckyDrawSlowToggle", show: "luckySlow" },
+    { kind: "option", title: "피버 시작 시 진동", option: ConfigPopup.VibrateOnFeverPrologue, name: "vibrateOnFeverPrologueToggle", show: "vibration" },
+    { kind: "button", title: "한번 터치 생성 수량", action: "OpenCustomSpawnAtOncePopup", name: "customSpawnAtOnceButton" },
+    { kind: "button", title: "켈모 생산 라인 정지", action: "OpenGatherButtonPowerDownPopup", name: "gatherButtonPowerDownButton", show: "fastMerge" },
+    { kind: "header", title: "자동 합치기 기계", show: "mergeTab" },
+    { kind: "option", title: "빠른 자동 합치기로만 생성", option: ConfigPopup.FastAutoMergerOnlyMode, name: "fastAutoMergerOnlyModeToggle", show: "mergeTab" },
+    { kind: "option", title: "낮은 레벨 켈모 건너뛰기", option: ConfigPopup.LowLevelKelmoRemoval, name: "lowLevelKelmoRemovalToggle", show: "mergeTab" },
+    { kind: "header", title: "계정과 클라우드" },
+    { kind: "button", title: "클라우드 저장", action: "StartCloudSave", name: "cloudSaveButton" },
+    { kind: "button", title: "클라우드 불러오기", action: "StartCloudLoad", name: "cloudLoadButton" },
+    { kind: "button", title: "리더보드", action: "ShowLeaderboard", name: "leaderboardButton" },
+    { kind: "button", title: "업적", action: "ShowAchievements", name: "achievementsButton" },
+    { kind: "button", title: "로그아웃", action: "Logout", name: "logoutButton", show: "logout" },
+    { kind: "header", title: "더 보기" },
+    { kind: "button", title: "공식 커뮤니티", action: "OpenCommunity", name: "communityButton", show: "etc", badge: true },
+    { kind: "button", title: "공지사항", action: "OpenNotice", name: "noticeButton", show: "notice", badge: true },
+    { kind: "button", title: "리뷰 남기기", action: "RequestUserReview", name: "reviewButton" },
+    { kind: "button", title: "개인정보 처리방침", action: "OpenPrivacyPolicy", name: "privacyPolicyButton" },
+    { kind: "button", title: "세이브 데이터 보내기", action: "ReportSaveData", name: "reportSaveDataButton", show: "admin" },
+    { kind: "button", title: "플레이 로그 보내기", action: "ReportPlayLog", name: "reportPlayLogButton", show: "admin" },
+    { kind: "button", title: "플레이 로그 보기", action: "OpenLogViewer", name: "logViewerButton", show: "logViewer" }
   ]
+
+  // Whether a row's condition holds now.
+  function rowShown(row) {
+    switch (row.show) {
+    case "luckySlow": return popup.luckyDrawSlowRowVisible
+    case "vibration": return popup.vibrationGroupVisible
+    case "fastMerge": return popup.fastMergeRowsVisible
+    case "mergeTab": return popup.mergeTabVisible && popup.fastMergeRowsVisible
+    case "logout": return popup.logoutVisible
+    case "etc": return popup.etcGroupVisible
+    case "notice": return popup.etcGroupVisible && popup.noticeManager !== null
+    case "admin": return popup.admin !== null
+    case "logViewer": return popup.logViewerSubcanvas !== null
+    default: return true
+    }
+  }
+
+  Component {
+    id: buttonRow
+    Item {
+      property var row
+      height: 60
+      KButton {
+        objectName: row ? row.name : ""
+        anchors.fill: parent
+        face: Theme.paper
+        lip: Theme.creamDeep
+        interactable: !row || row.name !== "logoutButton" || popup.logoutInteractable
+        onClicked: popup[row.action]()
+        StaticLocalizedText { strRef: row ? row.title : "" }
+        Badge {
+          objectName: row ? row.name + "NewImage" : ""
+          visible: row && row.badge === true && popup.noticeNewImage
+          anchors { right: parent.right; top: parent.top; margins: -6 }
+          text: "!"
+        }
+      }
+    }
+  }
 
   Component {
     id: headerRow

@@ -18,6 +18,8 @@ using platform::WidthType;
 namespace {
 
 constexpr const char* kOk = "\\확인";
+// A question's title: the same word as the OK button in Korean, but not in every language.
+constexpr const char* kQuestionTitle = "\\$질문 제목$";
 constexpr const char* kYes = "\\예";
 constexpr const char* kNo = "\\아니요";
 constexpr const char* kCancel = "\\취소";
@@ -269,7 +271,7 @@ void ConfirmPopup::OpenGenericPopup(const QString& msg, Action onBtn1, Action on
 // --- the variants ---
 
 void ConfirmPopup::OpenYesNoPopup(const QString& msg, Action onYes, Action onNo) {
-  OpenYesNoPopup(msg, std::move(onYes), std::move(onNo), LocalizedText(kOk), Header::Normal);
+  OpenYesNoPopup(msg, std::move(onYes), std::move(onNo), LocalizedText(kQuestionTitle), Header::Normal);
 }
 
 void ConfirmPopup::OpenYesNoPopup(const QString& msg, Action onYes, Action onNo, const QString& titleText,

@@ -16,6 +16,7 @@
 #include "core/text/DisplaySettings.h"
 #include "core/util/DateTime.h"
 #include "online/notice/NoticeData.h"
+#include "platform/device/DeviceScreen.h"
 #include "platform/sdk/Sdk.h"
 #include "save/apply/SaveApply.h"
 #include "save/apply/SaveLoadRules.h"
@@ -130,9 +131,11 @@ TEST_F(RoundTrip, AGameSavedOnOneBoardComesBackWholeOnAFreshOne) {
   };
   EXPECT_TRUE(differs("riceQelUInt128") && differs("notchSupport")) << "the board's own state is its own";
   for (const char* carried : {"autoMergerCooltimeRemainMsecList", "autoMergerStackCountList", "autoMergerActivatedList",
-                              "fastAutoMergerGatherCount", "whacACatShakeSuppression", "screenOrientation"}) {
+                              "fastAutoMergerGatherCount", "whacACatShakeSuppression"}) {
     EXPECT_FALSE(differs(carried)) << carried;
   }
+  // The settings window holds the screen's orientation: the save writes what the screen shows.
+  EXPECT_EQ(static_cast<int>(savedAgain.screenOrientation), static_cast<int>(platform::DeviceScreen::orientation));
 }
 
 // Every member the board holds set to a value of its own, as far as the game takes it, so that a

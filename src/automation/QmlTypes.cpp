@@ -3,10 +3,9 @@
 #include <QQmlEngine>
 #include <QUrl>
 
-#include "automation/fever/FeverManager.h"
+#include "automation/away/BackgroundTimeCompensator.h"
 #include "automation/bar/SpecialFeaturesGroup.h"
-#include "automation/merger/AutoMerger.h"
-#include "automation/merger/FastAutoMerger.h"
+#include "automation/fever/FeverManager.h"
 #include "automation/legends/AutoCancelOrderKelmo.h"
 #include "automation/legends/AutoCleaningKelmo.h"
 #include "automation/legends/AutoFeverStopKelmo.h"
@@ -16,16 +15,17 @@
 #include "automation/legends/AutoSpawningKelmo.h"
 #include "automation/legends/FeverFastStartKelmo.h"
 #include "automation/legends/LegendTemplates.h"
-#include "automation/serving/AutoServingKelmo.h"
-#include "automation/serving/AutoServingLevelGroup.h"
+#include "automation/lootbox/LootBox.h"
+#include "automation/lootbox/LootBox2.h"
+#include "automation/merger/AutoMerger.h"
+#include "automation/merger/FastAutoMerger.h"
 #include "automation/orders/OrderInfo.h"
 #include "automation/orders/OrderPlate.h"
 #include "automation/orders/OrderPlateRect.h"
 #include "automation/plated/KelmoPlatedRect.h"
 #include "automation/plated/PlatedReward.h"
-#include "automation/away/BackgroundTimeCompensator.h"
-#include "automation/lootbox/LootBox.h"
-#include "automation/lootbox/LootBox2.h"
+#include "automation/serving/AutoServingKelmo.h"
+#include "automation/serving/AutoServingLevelGroup.h"
 
 namespace automation {
 

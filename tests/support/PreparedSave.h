@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "board/achievements/AchievementRecord5.h"
+#include "core/tables/Data.h"
 #include "save/codec/SaveCodec.h"
 #include "save/record/KelmoSaveData2.h"
 
@@ -45,7 +46,7 @@ class PreparedSave {
   // The record as the newest save of `dataFolder`, which is made when missing.
   void WriteInto(const QString& dataFolder) const {
     if (!QDir().mkpath(dataFolder)) throw std::runtime_error("cannot make " + dataFolder.toStdString());
-    const std::vector<uint8_t> bytes = save::SerializeKelmoSaveData2(record);
+    const std::vector<uint8_t> bytes = save::SerializeKelmoSaveData2(WithStartingBarValues(record));
     QFile file(QDir(dataFolder).filePath(QStringLiteral("save.dat")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
@@ -55,6 +56,23 @@ class PreparedSave {
   }
 
   save::KelmoSaveData2 record;
+
+ private:
+  // A new player's save holds empty widget lists for the bar and the upgrades' starting cooldowns;
+  // any other cooldown would read as an older save holding one machine or one box.
+  static save::KelmoSaveData2 WithStartingBarValues(save::KelmoSaveData2 data) {
+    core::Data::AssignSharedDataSetConditional();
+    const auto start = [](core::QelLong& total, const char* upgrade) {
+      if (total.ToLong() == 0) total = core::QelLong(core::DataSet::GetShopProductIdInitialValue(upgrade));
+    };
+    start(data.autoMergerCooltimeTotalMsec, "autoMergerCooltimeTotalMsec");
+    start(data.lootBoxCooltimeTotalMsec, "lootBoxCooltimeTotalMsec");
+    start(data.lootBox2CooltimeTotalMsec, "lootBox2CooltimeTotalMsec");
+    if (!data.autoMergerCooltimeRemainMsecList) data.autoMergerCooltimeRemainMsecList.emplace();
+    if (!data.lootBoxCooltimeRemainMsecList) data.lootBoxCooltimeRemainMsecList.emplace();
+    if (!data.lootBox2CooltimeRemainMsecList) data.lootBox2CooltimeRemainMsecList.emplace();
+    return data;
+  }
 };
 
 }  // namespace kelmo::test

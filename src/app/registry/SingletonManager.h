@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QQmlListProperty>
 
-#include "automation/fever/FeverManager.h"
 #include "automation/away/BackgroundTimeCompensator.h"
+#include "automation/fever/FeverManager.h"
 #include "board/effects/GatherRicePooler.h"
 #include "board/effects/PuffPool.h"
 #include "board/hub/KelmoSpawner.h"

@@ -173,7 +173,11 @@ TEST_F(SpawnerJourney, TapsEveryFiveSecondsButWaitsForPopupsAndFeversAndSilently
   auto* drummer = OnBoard<AutoSpawningKelmo>();
   ASSERT_TRUE(drummer);
   EXPECT_EQ(ItemsOnBoard().size(), 0u);
-  driver.Advance(4.9);
+  // Its five seconds started with the board; part of them went by while the board came up.
+  const float firstTapIn = drummer->NextSpawnRemainTime();
+  ASSERT_GT(firstTapIn, 4.0f);
+  ASSERT_LE(firstTapIn, 5.0f);
+  driver.Advance(firstTapIn - 0.1);
   EXPECT_EQ(ItemsOnBoard().size(), 0u);
   driver.Advance(0.2);
   EXPECT_EQ(ItemsOnBoard().size(), 1u) << "one tap after 5 s";

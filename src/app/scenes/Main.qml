@@ -410,11 +410,11 @@ Item {
     }
 
     // Legendary items and automatic serving: while the serving item is on the board, a round button
-    // at the board's lower left opens its range of order levels.
+    // at the board's lower left, just above the special-features bar, opens its range of order levels.
     AutoServingRangeButton {
       objectName: "autoServingRange"
       x: board.x + 10
-      y: board.y + board.height - height - 10
+      y: board.y + specialFeatures.y - height - 8
       z: 45
       cardParent: stage.canvas
     }

@@ -8,8 +8,9 @@ import Kelmo
 Item {
     id: widget
     objectName: "lootBox2"
-    width: 96
-    height: 116
+    // As tall as the bar's other widgets, so that the row lines up and nothing is cut off.
+    width: 76
+    height: 64
 
     property alias box: box
 
@@ -33,8 +34,8 @@ Item {
         objectName: "lootBox2Ready"
         visible: box.readyToOpen
         anchors.centerIn: boxImage
-        width: 104
-        height: 104
+        width: 70
+        height: 70
         source: Atlas.artUrl("ui/loot_effect.svg")
         sourceSize: Qt.size(208, 208)
         opacity: 0.85
@@ -50,9 +51,9 @@ Item {
     Image {
         id: boxImage
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 2 + bob
-        width: 76
-        height: 76
+        y: bob
+        width: 46
+        height: 46
         property real bob: 0
         source: Atlas.artUrl(box.readyToOpen ? "ui/loot_box_2_open.svg" : "ui/loot_box_2.svg")
         sourceSize: Qt.size(152, 152)
@@ -71,9 +72,9 @@ Item {
     Item {
         id: gemMark
         anchors.horizontalCenter: boxImage.horizontalCenter
-        y: boxImage.y + 10
-        width: 40
-        height: 40
+        y: boxImage.y + 4
+        width: 30
+        height: 30
     }
 
     // The time left, and how much of the cooldown remains.
@@ -81,7 +82,7 @@ Item {
         id: gauge
         objectName: "lootBox2Gauge"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 4; rightMargin: 4 }
-        height: 30
+        height: 18
         fill: Theme.gem
         fillDeep: Theme.gemDeep
         value: box.cooltimeSliderMaximum > 0 ? box.cooltimeSliderValue / box.cooltimeSliderMaximum : 0

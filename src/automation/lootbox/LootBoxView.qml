@@ -6,8 +6,9 @@ import Kelmo
 Item {
     id: widget
     objectName: "lootBox"
-    width: 96
-    height: 116
+    // As tall as the bar's other widgets, so that the row lines up and nothing is cut off.
+    width: 76
+    height: 64
 
     property alias box: box
 
@@ -18,8 +19,8 @@ Item {
         objectName: "lootBoxReady"
         visible: box.readyToOpen
         anchors.centerIn: chest
-        width: 104
-        height: 104
+        width: 70
+        height: 70
         source: Atlas.artUrl("ui/loot_effect.svg")
         sourceSize: Qt.size(208, 208)
         opacity: 0.6
@@ -28,9 +29,9 @@ Item {
     Image {
         id: chest
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 2
-        width: 76
-        height: 76
+        y: 0
+        width: 46
+        height: 46
         source: Atlas.artUrl(box.readyToOpen ? "ui/loot_box_1_open.svg" : "ui/loot_box_1.svg")
         sourceSize: Qt.size(152, 152)
         scale: openArea.pressed ? 0.9 : 1
@@ -40,7 +41,7 @@ Item {
     Gauge {
         objectName: "lootBoxGauge"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 4; rightMargin: 4 }
-        height: 30
+        height: 18
         fill: Theme.honey
         fillDeep: Theme.honeyDeep
         value: box.cooltimeSliderMaximum > 0 ? box.cooltimeSliderValue / box.cooltimeSliderMaximum : 0

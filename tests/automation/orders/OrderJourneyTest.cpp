@@ -258,3 +258,33 @@ TEST(OrderScreenshots, DISABLED_WriteABoardWithAnOrderAndPlatedRewards) {
 }
 
 }  // namespace
+
+namespace {
+
+// Not a check: a game well under way with everything of the board's automation at work at once, for
+// pictures taken with kelmo-drive --data (the folder KELMO_SHOT_DATA, or /tmp/kelmo-played-board).
+TEST(BoardPictures, DISABLED_WriteAPlayedBoardWithEverythingAtWork) {
+  PreparedSave save;
+  save.Items(1, 3).Items(3, 2).Items(5, 2).Items(8, 1).Items(12, 2).Items(16, 1).Items(24, 1);
+  for (int legend : {-1, -2, -3, -4})
+    save.Items(legend, 1);
+  save.record.maxSpawnCount = core::QelLong(60);
+  save.record.autoMergerMoveSpeed = core::QelInt(1000);
+  save.record.autoMergerCooltimeRemainMsecList = std::vector<core::QelLong>{12'000, 0, 25'000};
+  save.record.autoMergerActivatedList = std::vector<bool>{true, true, false};
+  save.record.autoMergerStackCountList = std::vector<core::QelInt>{2, 3, 1};
+  save.record.autoMergerCooltimeTotalMsec = core::QelLong(30'000);
+  save.record.autoMergerGatherCount = core::QelInt(2);
+  save.record.autoMergerStackCount = core::QelInt(3);
+  save.record.lootBox2CooltimeRemainMsecList = std::vector<core::QelLong>{0, 14'000};
+  save.record.lootBox2CooltimeTotalMsec = core::QelLong(30'000);
+  save.record.lootBox2RewardGem = core::QelLong(5);
+  save.record.currentOrderData = std::make_shared<core::OrderData2>(ThreePlateOrder());
+  save.record.currentOrderRemainSec = core::QelInt(95);
+  save.record.currentOrderLoaded = std::vector<bool>{true, false, false};
+  save.record.platedKelmoLevelList = std::vector<core::QelInt>{core::QelInt(12), core::QelInt(40)};
+  save.record.platedGemQelUInt128List = std::vector<core::QelUInt128>{core::QelUInt128(core::UInt128(30))};
+  save.WriteInto(qEnvironmentVariable("KELMO_SHOT_DATA", QStringLiteral("/tmp/kelmo-played-board")));
+}
+
+}  // namespace

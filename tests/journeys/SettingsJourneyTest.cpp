@@ -360,7 +360,7 @@ TEST_F(SettingsRestartJourney, OptionsReachTheBoardAndTheDeviceAndComeBackAfterA
     driver->Tap(QStringLiteral("dialogButton1"));
   }
   driver->Advance(0.5);
-  EXPECT_EQ(engine::Game::TargetFrameRate(), 30) << "until performance mode is on";
+  EXPECT_EQ(engine::Game::TargetFrameRate(), 60) << "a new player on a computer starts in performance mode";
   driver->Tap(QStringLiteral("configButton"));
   driver->Advance(0.4);
   platform::DeviceScreen::heldOrientation = platform::DeviceOrientation::LandscapeLeft;
@@ -375,7 +375,7 @@ TEST_F(SettingsRestartJourney, OptionsReachTheBoardAndTheDeviceAndComeBackAfterA
   EXPECT_TRUE(Hub().RewardVideoNewImage());
   EXPECT_EQ(platform::DeviceScreen::orientation, platform::ScreenOrientation::LandscapeLeft);
   EXPECT_EQ(platform::DeviceScreen::sleepTimeout, platform::DeviceScreen::kNeverSleep);
-  EXPECT_EQ(engine::Game::TargetFrameRate(), 60) << "performance mode";
+  EXPECT_EQ(engine::Game::TargetFrameRate(), 30) << "performance mode switched off";
   Quit();
 
   // A new process, held upright, on a screen that forgot everything.
@@ -392,11 +392,11 @@ TEST_F(SettingsRestartJourney, OptionsReachTheBoardAndTheDeviceAndComeBackAfterA
   EXPECT_EQ(platform::DeviceScreen::orientation, platform::ScreenOrientation::LandscapeLeft)
       << "the lock keeps the saved orientation, not the one the device is held in";
   EXPECT_EQ(platform::DeviceScreen::sleepTimeout, platform::DeviceScreen::kNeverSleep);
-  EXPECT_EQ(engine::Game::TargetFrameRate(), 60);
+  EXPECT_EQ(engine::Game::TargetFrameRate(), 30);
   shell::ConfigPopup* config = shell::ConfigPopup::Instance.Get();
   ASSERT_TRUE(config);
   EXPECT_TRUE(config->IsHideSpawnEffectOn());
-  EXPECT_TRUE(config->IsPerformanceModeOn());
+  EXPECT_FALSE(config->IsPerformanceModeOn()) << "a saved player keeps the choice";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "board/features/ISpecialFeaturesGroup.h"
 #include "board/hub/IKelmoSpawner.h"
 #include "core/storage/KelmoApplication.h"
+#include "core/storage/RuntimePlatform.h"
 #include "core/tables/Data.h"
 #include "core/tables/DataSet.h"
 #include "core/text/FontManager.h"
@@ -15,6 +16,7 @@
 #include "core/util/KelmoRandom.h"
 #include "online/playlog/KelmoLogManager.h"
 #include "save/cloud/KelmoPlatform.h"
+#include "shell/config/ConfigPopup.h"
 #include "shell/dialog/ConfirmPopup.h"
 
 namespace save {
@@ -85,6 +87,11 @@ void SaveLoadManager::ResetData(board::IKelmoSpawner& spawner) {
   spawner.SetMahjongLastStageFailed(false);
   spawner.SetStashedRewardJsonList(std::vector<core::QelString>{});
   spawner.SetLastDailyRewardRedeemedTicksList(std::vector<core::QelLong>{core::QelLong(0)});
+  // A computer can draw the board smoothly: a new player there starts in performance mode.
+  const int runtime = core::KelmoApplication::RuntimePlatform();
+  const bool mobile = runtime == core::runtime_platform::kAndroid || runtime == core::runtime_platform::kIPhone;
+  if (shell::ConfigPopup* config = shell::ConfigPopup::Instance.Get(); config && !mobile)
+    config->SetIsPerformanceModeOn(true);
   KelmoLogManager::Add(KelmoLogEntry::Type::GameReset, 0, 0);
 }
 

@@ -18,6 +18,7 @@
 #include "core/util/KelmoRandom.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
+#include "shell/config/ConfigPopup.h"
 #include "shell/message/ShortMessage.h"
 #include "shell/sound/Sound.h"
 
@@ -109,8 +110,13 @@ void KelmoSpawner::CollectSpawnNormally(int64_t spawnNewCount, GatherButton* gat
   if (count != spawnNewCount) {
     engine::Log::Warning(QStringLiteral("Normal spawn count capped from %1 to %2.").arg(spawnNewCount).arg(count));
     // A player who taps for more than a line gives at once is switched to taps through the fast
-    // automatic merge machines only, where such counts are merged down into a few items.
-    SetFastAutoMergerOnlyMode(true);
+    // automatic merge machines only, where such counts are merged down into a few items. The option is
+    // the settings window's, so that its switch and the save agree; it passes it on to the board.
+    if (shell::ConfigPopup* config = shell::ConfigPopup::Instance.Get()) {
+      config->SetIsFastAutoMergerOnlyModeOn(true);
+    } else {
+      SetFastAutoMergerOnlyMode(true);
+    }
   }
 }
 

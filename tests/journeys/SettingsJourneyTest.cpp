@@ -246,6 +246,9 @@ TEST_F(SettingsJourney, EachButtonDoesItsThingAndRowsWithoutTheirFeatureStayHidd
         "luckyDrawSlowToggle", "vibrateOnFeverPrologueToggle", "logoutButton", "communityButton", "noticeButton",
         "reportSaveDataButton", "reportPlayLogButton", "logViewerButton", "configButtonNewImage"})
     EXPECT_FALSE(RowShown(hidden)) << hidden;
+  // The foot of the window names the player as support would ask: the new game's id, no gift taken.
+  const QString id = shell::ConfigPopup::FormatServiceId(static_cast<int32_t>(Hub().UserPseudoId()));
+  EXPECT_TRUE(driver.IsTextVisible(QStringLiteral("ID: %1-000").arg(id))) << id.toStdString();
 
   TapRow(QStringLiteral("privacyPolicyButton"));
   TapRow(QStringLiteral("reviewButton"));

@@ -24,6 +24,10 @@ class ConfigPopupSceneLink final : public shell::IConfigPopupScene {
   bool HasBoard() const override { return Hub() != nullptr; }
   bool LoadedAtLeastOnce() const override { return Hub() && Hub()->LoadedAtLeastOnce(); }
   bool CheatMode() const override { return Hub() && Hub()->CheatMode(); }
+  int32_t UserPseudoId() const override { return Hub() ? static_cast<int32_t>(Hub()->UserPseudoId()) : 0; }
+  int32_t LastConsumedServiceIndex() const override {
+    return Hub() ? static_cast<int32_t>(Hub()->LastConsumedServiceIndex()) : 0;
+  }
   int FastAutoMergerGatherCount() const override {
     board::ISpecialFeaturesGroup* bar = Bar();
     return bar ? bar->FastAutoMergerGatherCount() : 0;

@@ -44,6 +44,23 @@ QString ConfigPopup::FormatAppMetaInfo(const QString& version, const QString& bu
   return QStringLiteral("v%1#%2 %3 [%4]").arg(version, buildNumber, buildStartDateTime, platformBuildNumber);
 }
 
+QString ConfigPopup::FormatServiceId(int32_t userPseudoId) {
+  const auto group = [](int64_t value) { return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0')); };
+  const int64_t id = userPseudoId;
+  return group(id / 1'000'000) + QLatin1Char('-') + group((id / 1000) % 1000) + QLatin1Char('-') + group(id % 1000);
+}
+
+QString ConfigPopup::ServiceId() {
+  ConfigPopup* popup = Instance.Get();
+  return FormatServiceId(popup && popup->scene ? popup->scene->UserPseudoId() : 0);
+}
+
+QString ConfigPopup::GetUserId() {
+  ConfigPopup* popup = Instance.Get();
+  const int64_t gift = popup && popup->scene ? popup->scene->LastConsumedServiceIndex() : 0;
+  return QStringLiteral("ID: %1-%2").arg(ServiceId()).arg(gift, 3, 10, QLatin1Char('0'));
+}
+
 QString ConfigPopup::GetAppMetaInfo() {
   const platform::AppMetaInfo& info = platform::AppMetaInfo::Load();
   // A build that no pipeline numbered carries no build facts worth showing.

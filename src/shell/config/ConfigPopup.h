@@ -39,6 +39,7 @@ class ConfigPopup : public engine::Component {
   // The language list's entries, each in the current language.
   Q_PROPERTY(QStringList languageNames READ LanguageNames NOTIFY languageChanged)
   Q_PROPERTY(QString appMetaInfo READ AppMetaInfoLine NOTIFY rowsChanged)
+  Q_PROPERTY(QString userId READ GetUserId NOTIFY rowsChanged)
   // The trusted clock, read before a cloud save.
   Q_PROPERTY(platform::NetworkTime* networkTime MEMBER networkTime)
   Q_PROPERTY(platform::PlatformAfterLogin* platformAfterLogin MEMBER platformAfterLogin)
@@ -93,6 +94,11 @@ class ConfigPopup : public engine::Component {
   static int GetLanguageIndex(core::KelmoLanguageCode code);
   // "v" and the version, with the build line when the build carries one; "/ADM" in cheat mode.
   static QString GetAppMetaInfo();
+  // The player's id with the game server: the pseudo id in three groups of three digits, "123-456-789".
+  static QString ServiceId();
+  static QString FormatServiceId(int32_t userPseudoId);
+  // The player-id line: "ID: " with the service id and the last service gift taken, "ID: 123-456-789-004".
+  static QString GetUserId();
   // The same line without the cheat mark, from the build facts given.
   static QString FormatAppMetaInfo(const QString& version, const QString& buildNumber,
                                    const QString& buildStartDateTime, const QString& platformBuildNumber);

@@ -74,7 +74,7 @@ PopupCanvas {
       id: footer
       objectName: "appMetaInfoText"
       anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: card.pad }
-      text: popup.appMetaInfo
+      text: popup.userId + "   " + popup.appMetaInfo
       color: Theme.cocoaSoft
       font.pixelSize: Theme.textSmall
       horizontalAlignment: Text.AlignHCenter

@@ -17,6 +17,9 @@ class IConfigPopupScene {
   virtual bool HasBoard() const = 0;
   virtual bool LoadedAtLeastOnce() const = 0;
   virtual bool CheatMode() const = 0;
+  // The saved player's pseudo id and the last service gift taken, for the player-id line.
+  virtual int32_t UserPseudoId() const = 0;
+  virtual int32_t LastConsumedServiceIndex() const = 0;
   // Group size of the fast automatic merge; the rows about it show only above 1.
   virtual int FastAutoMergerGatherCount() const = 0;
   virtual int AutoMergerCount() const = 0;

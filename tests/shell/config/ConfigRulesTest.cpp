@@ -142,4 +142,12 @@ TEST(SettingsRules, TheVersionLineShowsTheBuildOrSaysItIsUnknown) {
   EXPECT_TRUE(shell::ConfigPopup::GetAppMetaInfo().startsWith(QLatin1Char('v')));
 }
 
+TEST(SettingsRules, TheServiceIdIsThePseudoIdInThreeGroupsOfThreeDigits) {
+  EXPECT_EQ(shell::ConfigPopup::FormatServiceId(123'456'789), QStringLiteral("123-456-789"));
+  EXPECT_EQ(shell::ConfigPopup::FormatServiceId(100'004'020), QStringLiteral("100-004-020"));
+  EXPECT_EQ(shell::ConfigPopup::FormatServiceId(0), QStringLiteral("000-000-000"));
+  // Without a settings window the id line still reads as one, with zeros.
+  EXPECT_EQ(shell::ConfigPopup::GetUserId(), QStringLiteral("ID: 000-000-000-000"));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
-// The board under load: a frame of game logic with 1,000 and 5,000 items, a tap that spawns 512 items,
-// drawn frames of the board against the same number of bare moving sprites, and 30 days away replayed
-// into every timer of a full board.
+// The board under load: a frame of game logic with 1,000 and 5,000 items, the same with the bar's
+// machines merging and every legendary item on the board, a tap that spawns 512 items, drawn frames of
+// the board against the same number of bare moving sprites, and 30 days away replayed into every timer
+// of a full board.
 #include <sys/resource.h>
 
 #include <memory>
@@ -10,7 +11,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include "automation/QmlTypes.h"
 #include "automation/away/BackgroundTimeCompensator.h"
+#include "automation/bar/SpecialFeaturesGroup.h"
 #include "automation/lootbox/LootBox.h"
 #include "automation/lootbox/LootBox2.h"
 #include "board/QmlTypes.h"
@@ -21,6 +24,7 @@
 #include "board/pool/KelmoPooler.h"
 #include "board/spawn/KelmoSpawnPlanEntry.h"
 #include "core/tables/Data.h"
+#include "core/tables/DataSet.h"
 #include "core/text/TextQmlTypes.h"
 #include "engine/Game.h"
 #include "engine/Loop.h"
@@ -81,6 +85,7 @@ void RegisterOnce() {
   online::RegisterQmlTypes();
   shell::RegisterQmlTypes();
   board::RegisterQmlTypes();
+  automation::RegisterQmlTypes();
   core::Data::AssignSharedDataSetConditional();
 }
 
@@ -152,6 +157,83 @@ void BM_BoardFrameLogic(benchmark::State& state) {
   state.counters["maxRSS_MB"] = MaxResidentMegabytes();
 }
 BENCHMARK(BM_BoardFrameLogic)->Arg(1000)->Arg(2000)->Arg(3000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The main screen's board with the special-features bar along its lower edge.
+constexpr const char* kBarBoardScene = R"(
+import QtQuick
+import Kelmo
+Item {
+  width: 540; height: 960
+  readonly property alias hub: hub
+  readonly property alias boardItems: boardItems
+  readonly property alias bar: specialFeatures
+  KelmoCamera { mainCamera: canvas }
+  KelmoSpawner {
+    id: hub
+    spawnRect: boardItems
+    kelmoPooler: boardItems.pooler
+    mainCamera: canvas
+    specialFeatureGroup: specialFeatures.group
+  }
+  Item {
+    id: canvas
+    anchors.fill: parent
+    Rectangle {
+      x: 30; y: 260; width: 480; height: 360; color: Theme.wood
+      BoardItems { id: boardItems }
+      SpecialFeaturesBar {
+        id: specialFeatures
+        lootBoxTemplate: Component { LootBoxView {} }
+        lootBox2Template: Component { LootBox2View {} }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 10 }
+      }
+    }
+  }
+}
+)";
+
+// A frame of game logic on a board of N items with eight switched-on machines of the bar merging
+// pairs (five charges each, a new one every 10 s), two loot boxes of each kind ready for the opener,
+// and one of every legendary item walking about at its work.
+void BM_BoardFrameLogicWithMachinesAndLegends(benchmark::State& state) {
+  Host host(kBarBoardScene);
+  auto* hub = qobject_cast<board::KelmoSpawner*>(host.root->property("hub").value<QObject*>());
+  board::KelmoSpawner::PublishFirstPresent(hub, nullptr, nullptr);
+  hub->SetMaxSpawnCount(1'000'000);
+  hub->SetLastKelmoLevel(12);
+  // A new player's merge rest and walking pace, as a save gives them.
+  hub->SetKelmoMergeCooltimeTotalMsec(
+      static_cast<int>(core::DataSet::GetShopProductIdInitialValue("kelmoMergeCooltimeTotalMsec")));
+  hub->SetAutoMergerMoveSpeed(1000);
+  auto* bar = qobject_cast<QQuickItem*>(host.root->property("bar").value<QObject*>())
+                  ->findChild<automation::SpecialFeaturesGroup*>();
+  if (!bar) qFatal("the bar has no group");
+  constexpr int kMachines = 8;
+  constexpr int64_t kMachineCooltimeMsec = 10'000;
+  bar->SetAutoMergerStackCount(5);
+  bar->CreateAutoMergerList(std::vector<core::QelLong>(kMachines, core::QelLong(0)), std::vector<bool>(kMachines, true),
+                            kMachineCooltimeMsec, 2, std::vector<core::QelInt>(kMachines, core::QelInt(5)));
+  bar->CreateLootBoxList({core::QelLong(0), core::QelLong(0)}, 60'000, 1);
+  bar->CreateLootBox2List({core::QelLong(0), core::QelLong(0)}, 60'000, 1);
+  for (int level = -1; level >= -core::DataSet::LegendKelmoDataCount; --level) {
+    if (!hub->SpawnKelmo(level, board::KelmoSpawnType::Load, 0, 1, true)) qFatal("no legendary item %d", level);
+  }
+  const int legends = core::DataSet::LegendKelmoDataCount;
+  for (int left = static_cast<int>(state.range(0)) - legends; left > 0; left -= 512) {
+    board::KelmoSpawnPlan plan{};
+    plan[0].Count = std::min(left, 512);
+    hub->SpawnNewKelmoBatch(plan);
+    host.game->Step(kFrame);
+  }
+  for (int i = 0; i < 120; ++i)
+    host.game->Step(kFrame);
+  for (auto _ : state)
+    host.game->Step(kFrame);
+  state.counters["items"] = static_cast<double>(hub->GetKelmoList().Count());
+  state.counters["machines"] = bar->GetAutoMergerCount();
+  state.counters["merged"] = static_cast<double>(state.range(0) - hub->GetKelmoList().Count());
+}
+BENCHMARK(BM_BoardFrameLogicWithMachinesAndLegends)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // A tap that spawns 512 items onto an empty board whose pool holds none: every item is made.
 void BM_TapSpawns512New(benchmark::State& state) {

@@ -1,9 +1,9 @@
 // Time away in the real game, on a trusted clock of the test's own: a player who quit an hour ago finds
 // the production line full and the quiz an hour nearer but no rice for the hour; an hour under a video
-// ad does the same to a loot box and a merge machine; a pause holds the game in the background.
+// ad does the same to a loot box and a merge machine; a pause holds the game in the background; and
+// a player who quit an hour ago with machines and boxes on the real bar finds them moved on once.
 //
-// The bar that holds the machines and boxes joins the board separately; until then the journeys place
-// a box in the scene and hand the board a bar of their own.
+// The ad's journey hands the board a bar of its own, so that it can read the machine's cooldown itself.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -271,6 +271,12 @@ class QuitAndComeBack : public ::testing::Test {
     driver->Game().GetLoop().Quit();
     driver.reset();
   }
+  // The text shown by the item of that name.
+  std::string TextOf(const QString& name) const {
+    QQuickItem* item = driver->Find(name);
+    if (!item) throw std::runtime_error("nothing named " + name.toStdString());
+    return item->property("text").toString().toStdString();
+  }
   // The trusted time of the newest save of the ring.
   int64_t SavedNetworkTicks() const {
     const QDir data(folder.filePath("data"));
@@ -290,6 +296,43 @@ class QuitAndComeBack : public ::testing::Test {
   std::unique_ptr<LocalServices> services;
   std::unique_ptr<driver::Driver> driver;
 };
+
+// A player who left an hour ago by the trusted clock, with an idle machine holding 2 of its 5 charges
+// half-way through its cooldown and a second-kind box 30 minutes from ready: the line of three is
+// empty, and one level-5 item on the board has nothing to merge with.
+PreparedSave BarQuitAnHourAgo() {
+  PreparedSave save = QuitAnHourAgo();
+  save.record.autoMergerCooltimeTotalMsec = core::QelLong(1'800'000);
+  save.record.autoMergerCooltimeRemainMsecList = std::vector<core::QelLong>{core::QelLong(900'000)};
+  save.record.autoMergerActivatedList = std::vector<bool>{true};
+  save.record.autoMergerStackCountList = std::vector<core::QelInt>{core::QelInt(2)};
+  save.record.autoMergerGatherCount = core::QelInt(2);
+  save.record.autoMergerStackCount = core::QelInt(5);
+  save.record.lootBox2CooltimeTotalMsec = core::QelLong(3'600'000);
+  save.record.lootBox2CooltimeRemainMsecList = std::vector<core::QelLong>{core::QelLong(1'800'000)};
+  save.record.lootBox2RewardGem = core::QelLong(5);
+  return save;
+}
+
+TEST_F(QuitAndComeBack, AnHourAwayFillsTheLineReadiesTheBoxAndGivesTheMachineOneChargeButNoRice) {
+  BarQuitAnHourAgo().WriteInto(folder.filePath("data"));
+  Start();
+  auto* hub = dynamic_cast<board::KelmoSpawner*>(board::KelmoSpawner::Instance.Get());
+  ASSERT_TRUE(hub);
+  EXPECT_EQ(hub->GetGatherButtonGatherStored(0), 3);
+  EXPECT_EQ(TextOf(QStringLiteral("lootBox2CooltimeText")), "--:--");
+  EXPECT_TRUE(driver->IsShown(QStringLiteral("lootBox2Ready")));
+  EXPECT_EQ(TextOf(QStringLiteral("Auto Merger Stack")), "x 3") << "one charge for the hour, not more";
+  EXPECT_NE(TextOf(QStringLiteral("Auto Merger Cooltime")), "--:--") << "the next charge counts down";
+  // An hour of the level-5 item's 16 rice a second would be far more.
+  EXPECT_LT(hub->Rice(), core::UInt128(16 * 3'600 / 10)) << "the hour earns no rice";
+
+  // What the hour gave is saved and not given twice.
+  Quit();
+  Start();
+  EXPECT_EQ(TextOf(QStringLiteral("lootBox2CooltimeText")), "--:--");
+  EXPECT_EQ(TextOf(QStringLiteral("Auto Merger Stack")), "x 3");
+}
 
 TEST_F(QuitAndComeBack, TheNextStartReplaysTheTimeSinceTheSaveOnTheTrustedClock) {
   Start();

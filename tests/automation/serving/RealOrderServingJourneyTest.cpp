@@ -120,7 +120,9 @@ TEST_F(RealOrderServingJourney, DISABLED_CarryingToARealPlate) {
   ASSERT_TRUE(folder);
   Post({4});
   ASSERT_TRUE(PlayUntil([&] { return carrier->Carrying(); }, 40));
-  driver.Advance(0.5);
+  // On its way up, about halfway from where it lifted the item.
+  const double start = Distance(ScreenCentre(carrier), Plate(0)->SceneCentre());
+  ASSERT_TRUE(PlayUntil([&] { return Distance(ScreenCentre(carrier), Plate(0)->SceneCentre()) < start / 2; }, 20));
   driver.Screenshot(QString::fromLocal8Bit(folder) + "/carrying-real.png");
 }
 

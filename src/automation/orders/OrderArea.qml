@@ -114,7 +114,7 @@ Item {
             Rectangle {
                 objectName: "rewardGemMultiplier"
                 visible: rect.rewardGemMultiplierVisible
-                anchors { right: parent.right; rightMargin: -8; bottom: parent.bottom; bottomMargin: 2 }
+                anchors { right: parent.right; rightMargin: -3; bottom: parent.bottom; bottomMargin: 2 }
                 width: multiplierText.implicitWidth + 16; height: 28; radius: 14
                 color: Theme.berry
                 border.color: Theme.outline; border.width: 2

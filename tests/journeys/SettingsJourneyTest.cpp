@@ -22,6 +22,7 @@
 #include "shell/sound/Sound.h"
 #include "support/JourneyTest.h"
 #include "support/LogCapture.h"
+#include "support/RestartJourney.h"
 
 namespace {
 
@@ -307,26 +308,11 @@ TEST_F(SettingsJourney, EachButtonDoesItsThingAndRowsWithoutTheirFeatureStayHidd
 
 // The real game started twice on one folder: options switched in the settings reach the board and the
 // device, and come back with the save.
-class SettingsRestartJourney : public ::testing::Test {
+class SettingsRestartJourney : public kelmo::test::RestartJourney {
  protected:
   ~SettingsRestartJourney() override {
     driver.reset();
     platform::DeviceScreen::Reset();
-  }
-  void Start() {
-    save::SaveLoadManager::ForgetProcessMemory();
-    driver::Driver::Options options;
-    options.configuration.randomSeed = 20240611;
-    options.configuration.dataFolder = folder.filePath("data");
-    options.configuration.preferencesFile = folder.filePath("preferences.json");
-    services = std::make_unique<LocalServices>();
-    driver = std::make_unique<driver::Driver>(kelmo::test::JourneyTest::WithLocalTime(*services, std::move(options)));
-    driver->Start();
-    driver->WaitFor(QStringLiteral("mainScene"));
-  }
-  void Quit() {
-    driver->Game().GetLoop().Quit();
-    driver.reset();
   }
   void Toggle(const QString& name) {
     QQuickItem* list = driver->Find(QStringLiteral("configList"));
@@ -349,10 +335,6 @@ class SettingsRestartJourney : public ::testing::Test {
     FAIL() << "could not scroll to " << name.toStdString();
   }
   static board::KelmoSpawner& Hub() { return *dynamic_cast<board::KelmoSpawner*>(board::KelmoSpawner::Instance.Get()); }
-
-  QTemporaryDir folder;
-  std::unique_ptr<LocalServices> services;
-  std::unique_ptr<driver::Driver> driver;
 };
 
 TEST_F(SettingsRestartJourney, OptionsReachTheBoardAndTheDeviceAndComeBackAfterARestart) {

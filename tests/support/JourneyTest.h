@@ -28,6 +28,16 @@ class JourneyTest : public ::testing::Test {
     return options;
   }
 
+  // The clock asks the test's own time services in real time while the game runs on stepped time; on a
+  // machine busy with other work a source may answer after its deadline and the clock says so, then
+  // asks the next. That is the clock doing its job, not a fault of the journey: what a journey needs of
+  // the clock it checks by what the game shows. The clock's own tests hold its warnings to account.
+  static void ToleratesLateTimeSources() {
+    for (const char* late : {"No NTP reply from", "unavailable or time query failed", "Invalid response from http",
+                             "All time servers could not provide"})
+      ExpectLog(QString::fromLatin1(late));
+  }
+
  protected:
   static constexpr uint64_t kSeed = 20240611;
 
@@ -47,16 +57,6 @@ class JourneyTest : public ::testing::Test {
       : driver(WithLocalTime(services, WithSaveIn(preparedFolder, save, std::move(options)))) {
     ToleratesLateTimeSources();
     driver.Start();
-  }
-
-  // The clock asks the test's own time services in real time while the game runs on stepped time; on a
-  // machine busy with other work a source may answer after its deadline and the clock says so, then
-  // asks the next. That is the clock doing its job, not a fault of the journey: what a journey needs of
-  // the clock it checks by what the game shows. The clock's own tests hold its warnings to account.
-  static void ToleratesLateTimeSources() {
-    for (const char* late : {"No NTP reply from", "unavailable or time query failed", "Invalid response from http",
-                             "All time servers could not provide"})
-      ExpectLog(QString::fromLatin1(late));
   }
 
   // Plays on until the board of a prepared save is shown: the board appears and its first frame loads.

@@ -34,6 +34,7 @@
 #include "save/codec/SaveCodec.h"
 #include "save/load/SaveLoadManager.h"
 #include "support/LogCapture.h"
+#include "support/RestartJourney.h"
 
 namespace {
 
@@ -239,25 +240,10 @@ TEST_F(PauseAndResume, APauseHoldsTheGameInTheBackgroundUntilItResumes) {
 namespace {
 
 // The real game quit and started again on the same folder, as a player does.
-class QuitAndComeBack : public ::testing::Test {
+class QuitAndComeBack : public kelmo::test::RestartJourney {
  protected:
-  QuitAndComeBack() {
-    kelmo::test::ExpectLog("unavailable or time query failed");
-    kelmo::test::ExpectLog("No NTP reply");
-    kelmo::test::ExpectLog("Invalid response from");
-  }
-  ~QuitAndComeBack() override { driver.reset(); }
-
   void Start() {
-    save::SaveLoadManager::ForgetProcessMemory();
-    driver::Driver::Options options;
-    options.configuration.randomSeed = 20240611;
-    options.configuration.dataFolder = folder.filePath("data");
-    options.configuration.preferencesFile = folder.filePath("preferences.json");
-    services = std::make_unique<LocalServices>();
-    driver = std::make_unique<driver::Driver>(kelmo::test::JourneyTest::WithLocalTime(*services, std::move(options)));
-    driver->Start();
-    driver->WaitFor(QStringLiteral("mainScene"));
+    RestartJourney::Start();
     auto* hub = dynamic_cast<QObject*>(board::KelmoSpawner::Instance.Get());
     auto* clock = hub ? qobject_cast<platform::NetworkTime*>(hub->property("networkTime").value<QObject*>()) : nullptr;
     if (!clock) throw std::runtime_error("no trusted clock on the board");
@@ -266,10 +252,6 @@ class QuitAndComeBack : public ::testing::Test {
       QThread::msleep(16);
     }
     driver->Advance(0.5);
-  }
-  void Quit() {
-    driver->Game().GetLoop().Quit();
-    driver.reset();
   }
   // The text shown by the item of that name.
   std::string TextOf(const QString& name) const {
@@ -291,10 +273,6 @@ class QuitAndComeBack : public ::testing::Test {
     }
     return newest;
   }
-
-  QTemporaryDir folder;
-  std::unique_ptr<LocalServices> services;
-  std::unique_ptr<driver::Driver> driver;
 };
 
 // A player who left an hour ago by the trusted clock, with an idle machine holding 2 of its 5 charges

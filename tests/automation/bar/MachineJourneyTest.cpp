@@ -17,6 +17,7 @@
 #include "save/load/SaveLoadManager.h"
 #include "support/JourneyTest.h"
 #include "support/PreparedSave.h"
+#include "support/RestartJourney.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using automation::AutoMerger;
 using automation::SpecialFeaturesGroup;
 
 // The real game on one data folder, started and quit as often as the journey needs.
-class MachineJourney : public ::testing::Test {
+class MachineJourney : public kelmo::test::RestartJourney {
  protected:
   MachineJourney() {
     kelmo::test::PreparedSave save;
@@ -41,23 +42,8 @@ class MachineJourney : public ::testing::Test {
     save.record.autoMergerStackCount = 1;
     save.WriteInto(folder.filePath("data"));
   }
-  ~MachineJourney() override { driver.reset(); }
 
-  void Start() {
-    save::SaveLoadManager::ForgetProcessMemory();
-    driver::Driver::Options options;
-    options.configuration.randomSeed = 20261229;
-    options.configuration.dataFolder = folder.filePath("data");
-    options.configuration.preferencesFile = folder.filePath("preferences.json");
-    services = std::make_unique<LocalServices>();
-    driver = std::make_unique<driver::Driver>(kelmo::test::JourneyTest::WithLocalTime(*services, std::move(options)));
-    driver->Start();
-    driver->WaitFor(QStringLiteral("mainScene"));
-  }
-  void Quit() {
-    driver->Game().GetLoop().Quit();
-    driver.reset();
-  }
+  void Start() { RestartJourney::Start(20261229); }
 
   static board::IKelmoSpawner& Hub() {
     board::IKelmoSpawner* hub = board::KelmoSpawner::Instance.Get();
@@ -79,10 +65,6 @@ class MachineJourney : public ::testing::Test {
   int CountShown(const QString& name) const {
     return static_cast<int>(driver->FindAll([&](QQuickItem* i) { return i->objectName() == name; }).size());
   }
-
-  QTemporaryDir folder;
-  std::unique_ptr<LocalServices> services;
-  std::unique_ptr<driver::Driver> driver;
 };
 
 TEST_F(MachineJourney, TheMachineMergesTwoOfThreeStopsWhenSwitchedOffNarrowsAtFourAndKeepsAllAfterARestart) {

@@ -22,6 +22,7 @@
 #include "platform/net/NetQmlTypes.h"
 #include "platform/time/NetworkTime.h"
 #include "save/QmlTypes.h"
+#include "shop/QmlTypes.h"
 #include "shell/QmlTypes.h"
 #include "ui/QmlTypes.h"
 #include "update/DataUpdater.h"
@@ -57,6 +58,7 @@ void RegisterEverything() {
   board::RegisterQmlTypes();
   automation::RegisterQmlTypes();
   save::RegisterQmlTypes();
+  shop::RegisterQmlTypes();
   qmlRegisterType<SingletonManager>("Kelmo", 1, 0, "SingletonManager");
   for (const auto& scene : kScenes) {
     engine::Scenes::Register(QString::fromLatin1(scene.name),

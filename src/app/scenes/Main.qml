@@ -404,9 +404,19 @@ Item {
       id: gatherButtons
       objectName: "gatherArea"
       anchors.horizontalCenter: parent.horizontalCenter
-      anchors.bottom: parent.bottom
+      anchors.bottom: menuBar.top
       anchors.bottomMargin: 8
       CanvasGroup { id: gatherButtonsGroup }
+    }
+
+    // The menu along the bottom: the shop, the daily rewards and the current events.
+    Row {
+      id: menuBar
+      objectName: "menuBar"
+      anchors.horizontalCenter: parent.horizontalCenter
+      anchors.bottom: parent.bottom
+      anchors.bottomMargin: 4
+      spacing: 6
     }
 
     // Legendary items and automatic serving: while the serving item is on the board, a round button

@@ -22,6 +22,10 @@ namespace {
 using LogType = online::KelmoLogEntry::Type;
 using namespace ShopPurchaseSupport;
 
+// The title of a question: "확인" in Korean, as the confirm button reads, but a question's own word in
+// the other languages.
+constexpr const char* kQuestionTitle = "\\$질문 제목$";
+
 core::UInt128 Amount(int64_t value) {
   return core::UInt128(static_cast<uint64_t>(std::max<int64_t>(value, 0)));
 }
@@ -73,7 +77,7 @@ void BuySpawnKelmoLevelProductWithTicketCheck(IShopRow& row, bool refresh, int c
       "\\50% 할인 쿠폰을 사용하시겠습니까?\\n\\n쿠폰 사용 시 와사비 보석 {0:n0}개에 구입할 수 있습니다.\\n\\n그냥 구입 "
       "시 원래 가격인 와사비 보석 {1:n0}개에 구입합니다.",
       {PostfixedText(Amount(halfPrice)).toStdString(), PostfixedText(Amount(price)).toStdString()});
-  request.titleText = Text("\\확인");
+  request.titleText = Text(kQuestionTitle);
   request.btn1Text = Text("\\쿠폰 사용");
   request.btn2Text = Text("\\그냥 구입");
   request.onBtn1 = buy(halfPrice, true);
@@ -204,7 +208,7 @@ void BuyGemToRiceProduct(IShopRow& row, bool refresh) {
   }
   const core::UInt128 rice = ShopProductRules::RewardRice(product);
   dialog->OpenYesNoImagePopup(
-      Text("\\확인"),
+      Text(kQuestionTitle),
       Text("\\와사비 보석 {0}개를 내고 에너지 {1}개를 구입하시겠습니까?",
            {PostfixedText(Amount(price)).toStdString(), PostfixedText(rice).toStdString()}),
       [product, price, rice, refresh] {

@@ -37,7 +37,8 @@ void PinUpgrades(ShopTables& tables) {
       .Steps("gatherRefillUsec", {{20'000'000, 1'000'000, 400}})
       .Steps("maxGatherStored2", {{0, 4, 10}})
       .Steps("spawnKelmoLevel", {{1, 2, 0, 35, 0}})
-      .Steps("legendKelmo", {{1, 1, 0, 100}});
+      .Steps("legendKelmo", {{1, 1, 0, 100}})
+      .Steps("lootBoxRewardAmount", {{1, 2, 10}});
 }
 
 class PurchaseJourney : public ShopJourney {
@@ -82,19 +83,35 @@ TEST_F(PurchaseJourney, ARiceUpgradeTakesThePriceLogsItAndAppliesTheStep) {
   EXPECT_EQ(next->oldValue.ToLong(), 11);
 }
 
-TEST_F(PurchaseJourney, TooLittleRiceShowsTheToastAndChangesNothing) {
-  Hub().SetRice(UInt128(99));
-  TestRow row(Step("maxSpawnCount", 10));
-  online::KelmoLogManager::Instance->Flush();
-  const int logged = online::KelmoLogManager::Count();
-  ShopPurchase::OpenOneTime(row, true);
-  driver.Advance(0.2);
-  EXPECT_EQ(ToastText(), Localized("\\에너지가 부족합니다."));
-  EXPECT_EQ(Hub().Rice(), UInt128(99));
-  EXPECT_EQ(Hub().MaxSpawnCount(), 10);
-  EXPECT_EQ(row.itemTabs, 0);
-  online::KelmoLogManager::Instance->Flush();
-  EXPECT_EQ(online::KelmoLogManager::Count(), logged);
+TEST_F(PurchaseJourney, ARefusedPurchaseShowsItsToastAndChangesNothing) {
+  struct Case {
+    const char* upgrade;
+    int64_t oldValue;
+    uint64_t rice;
+    const char* toast;
+  };
+  const Case cases[] = {
+      {"maxSpawnCount", 10, 99, "\\에너지가 부족합니다."},
+      // The box's reward before there is a box, however much rice there is.
+      {"lootBoxRewardAmount", 1, 1'000'000, "\\도깨비 상자 기능 해제를 먼저 해 주세요."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.upgrade);
+    Hub().SetRice(UInt128(c.rice));
+    TestRow row(Step(c.upgrade, c.oldValue));
+    online::KelmoLogManager::Instance->Flush();
+    const int logged = online::KelmoLogManager::Count();
+    const int64_t capacity = Hub().MaxSpawnCount();
+    ShopPurchase::OpenOneTime(row, true);
+    driver.Advance(0.2);
+    EXPECT_EQ(ToastText(), Localized(c.toast));
+    EXPECT_EQ(Hub().Rice(), UInt128(c.rice));
+    EXPECT_EQ(Hub().MaxSpawnCount(), capacity);
+    EXPECT_EQ(row.itemTabs, 0);
+    online::KelmoLogManager::Instance->Flush();
+    EXPECT_EQ(online::KelmoLogManager::Count(), logged);
+    driver.Advance(3);
+  }
 }
 
 TEST_F(PurchaseJourney, TheFirstStockOfAnUnusedLineOpensTheLine) {

@@ -8,6 +8,7 @@
 
 #include "board/features/ISpecialFeaturesGroup.h"
 #include "board/features/ISpecialFeaturesSaved.h"
+#include "board/features/ISpecialFeaturesUpgrades.h"
 #include "core/masked/Masked.h"
 #include "engine/Component.h"
 
@@ -23,7 +24,8 @@ class AutoMerger;
 // Machines and boxes are copies of three templates, made under `layout`, which lays them out in a row.
 class SpecialFeaturesGroup : public engine::Component,
                              public board::ISpecialFeaturesGroup,
-                             public board::ISpecialFeaturesSaved {
+                             public board::ISpecialFeaturesSaved,
+                             public board::ISpecialFeaturesUpgrades {
   Q_OBJECT
   // Templates: the machine's root carries an AutoMerger; each box's root a component that is a loot box.
   Q_PROPERTY(QQmlComponent* autoMergerTemplate MEMBER autoMergerTemplate)
@@ -57,10 +59,10 @@ class SpecialFeaturesGroup : public engine::Component,
 
   // --- the shared upgrades ---
   int FastAutoMergerGatherCount() const override { return fastAutoMergerGatherCount.ToInt(); }
-  void SetFastAutoMergerGatherCount(int value) { fastAutoMergerGatherCount = value; }
+  void SetFastAutoMergerGatherCount(int value) override { fastAutoMergerGatherCount = value; }
   int AutoMergerStackCount() const override { return autoMergerStackCount.ToInt(); }
   // At least 1; a lower value is a fault of the caller, logged and raised to 1.
-  void SetAutoMergerStackCount(int value);
+  void SetAutoMergerStackCount(int value) override;
 
   // --- building ---
   void DestroyAllFeatures() override;
@@ -69,18 +71,18 @@ class SpecialFeaturesGroup : public engine::Component,
   // makes them disabled. `stackList` holds an entry per machine made.
   void CreateAutoMergerList(const std::vector<core::QelLong>& cooltimeRemainMsecList,
                             const std::vector<bool>& activatedList, int64_t cooltimeTotalMsec, int gatherCount,
-                            const std::vector<core::QelInt>& stackList);
+                            const std::vector<core::QelInt>& stackList) override;
   void CreateLootBoxList(const std::vector<core::QelLong>& cooltimeRemainMsecList, int64_t cooltimeTotalMsec,
                          int64_t rewardGem);
   void CreateLootBox2List(const std::vector<core::QelLong>& cooltimeRemainMsecList, int64_t cooltimeTotalMsec,
                           int64_t rewardGem);
   // Shop purchases: every machine takes the new total (keeping what is left of its cooldown, if less) and
   // the new capacity; with none, the first machine is made with a full cooldown and no charge.
-  void CreateOrUpdateAutoMerger(int64_t cooltimeTotalMsec, int gatherCount);
-  void CreateOrUpdateLootBox(int64_t cooltimeTotalMsec);
-  void CreateOrUpdateLootBox2(int64_t cooltimeTotalMsec);
-  void UpdateLootBoxReward(int64_t rewardGem);
-  void UpdateLootBox2Reward(int64_t rewardGem);
+  void CreateOrUpdateAutoMerger(int64_t cooltimeTotalMsec, int gatherCount) override;
+  void CreateOrUpdateLootBox(int64_t cooltimeTotalMsec) override;
+  void CreateOrUpdateLootBox2(int64_t cooltimeTotalMsec) override;
+  void UpdateLootBoxReward(int64_t rewardGem) override;
+  void UpdateLootBox2Reward(int64_t rewardGem) override;
 
   // --- reading back, in list order ---
   std::vector<core::QelInt> GetAutoMergerStackCountList() const;
@@ -90,15 +92,15 @@ class SpecialFeaturesGroup : public engine::Component,
   std::vector<core::QelLong> GetLootBox2CooltimeRemainMsecList() const;
   std::vector<bool> GetAutoMergerEnabledList() const;
   // The first machine's or box's values; with none, the starting values of their upgrades.
-  int64_t GetAutoMergerCooltimeTotalMsec() const;
-  int GetAutoMergerGatherCount() const;
-  int64_t GetLootBoxCooltimeTotalMsec() const;
-  int64_t GetLootBox2CooltimeTotalMsec() const;
-  int64_t GetLootBoxRewardGem() const;
-  int64_t GetLootBox2RewardGem() const;
+  int64_t GetAutoMergerCooltimeTotalMsec() const override;
+  int GetAutoMergerGatherCount() const override;
+  int64_t GetLootBoxCooltimeTotalMsec() const override;
+  int64_t GetLootBox2CooltimeTotalMsec() const override;
+  int64_t GetLootBoxRewardGem() const override;
+  int64_t GetLootBox2RewardGem() const override;
   int GetAutoMergerCount() const override;
-  int GetLootBoxCount() const;
-  int GetLootBox2Count() const;
+  int GetLootBoxCount() const override;
+  int GetLootBox2Count() const override;
 
   // --- the save ---
   board::SpecialFeaturesSaved GatherSaved() const override;

@@ -217,9 +217,16 @@ struct Codec<StringTable> {
 
 // --- records ----------------------------------------------------------------------------------
 
+// A record whose missing elements keep the values its constructor gave them.
+template <class R>
+concept KeepsConstructionDefaults = requires {
+  requires R::kMissingFieldsKeepConstructionValues;
+};
+
 // An array whose element i is the field with key i. Extra elements are skipped; a missing element
 // leaves its field at the empty value of its form (a masked word of 0, an absent text or array,
-// false, 0), which also replaces any value the record's constructor gave it.
+// false, 0), which also replaces any value the record's constructor gave it, unless the record keeps
+// its construction values.
 template <FieldRecord R>
 struct Codec<R> {
   static void Write(MsgPackWriter& w, const R& r, WriteContext& c) {
@@ -235,7 +242,11 @@ struct Codec<R> {
     ForEachField<R>([&](size_t key, auto field) {
       using V = typename decltype(field)::Value;
       try {
-        field.Of(r) = key < elements.size() ? Codec<V>::Read(elements[key], c) : V{};
+        if (key < elements.size()) {
+          field.Of(r) = Codec<V>::Read(elements[key], c);
+        } else if constexpr (!KeepsConstructionDefaults<R>) {
+          field.Of(r) = V{};
+        }
       } catch (const CodecError& e) {
         RethrowWithContext(e, "field '" + std::string(field.name) + "'");
       }

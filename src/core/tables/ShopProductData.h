@@ -14,25 +14,28 @@
 namespace core {
 
 // One shop row or one step of an upgrade. Only the first 17 members are stored; the rest belong to
-// the shop's per-line copies and keep their construction values in a row read from the tables.
+// the shop's per-line copies and keep their construction values in a row read from the tables. The
+// numbers start at 0, and a row stored with fewer elements reads 0 for the missing ones.
 struct ShopProductData {
-  QelInt id;
+  static constexpr bool kMissingFieldsKeepConstructionValues = true;
+
+  QelInt id = 0;
   bool hidden = false;
   QelString sprite;
   QelString name;
   QelString desc;
   QelString productId;
-  QelLong ricePriceBase;
-  QelLong ricePriceMultiplier;
-  QelLong gemPrice;
-  QelLong cooltime;
-  QelLong rewardGem;
-  QelLong rewardRiceBase;
-  QelLong rewardRiceMultiplier;
-  QelLong oldValue;
-  QelLong newValue;
-  QelLong condArg1;
-  QelLong rewardGatherStored;
+  QelLong ricePriceBase = 0;
+  QelLong ricePriceMultiplier = 0;
+  QelLong gemPrice = 0;
+  QelLong cooltime = 0;
+  QelLong rewardGem = 0;
+  QelLong rewardRiceBase = 0;
+  QelLong rewardRiceMultiplier = 0;
+  QelLong oldValue = 0;
+  QelLong newValue = 0;
+  QelLong condArg1 = 0;
+  QelLong rewardGatherStored = 0;
 
   // Not stored: price factors of a per-line copy, the row it was copied from, and the tile-game
   // controller that a coin video row reports to.

@@ -12,11 +12,11 @@ Item {
   property alias toggle: toggle
   anchors.fill: parent
 
-  CanvasGroup { id: group; alpha: 0; blocksRaycasts: false }
-  GameObjectToggle { id: toggle; canvasGroup: group }
+  CanvasGroup { id: shopGroup; alpha: 0; blocksRaycasts: false }
+  GameObjectToggle { id: toggle; canvasGroup: shopGroup }
   ShopPopup {
     id: popup
-    canvasGroup: group
+    canvasGroup: shopGroup
     gameObjectToggle: toggle
     shopProductTipEntry: tip
     shopProductEntryTemplate: rowTemplate
@@ -28,7 +28,7 @@ Item {
     gemShopProductEntryParent: gemList.rows
     skinShopScrollView: skinList.view
     skinShopProductEntryParent: skinList.rows
-    scrollViewCanvasGroupList: [itemList.group, riceList.group, gemList.group, skinList.group]
+    scrollViewCanvasGroupList: [itemList.listGroup, riceList.listGroup, gemList.listGroup, skinList.listGroup]
     onBigPopupAppear: springIn.restart()
   }
   Component { id: rowTemplate; ShopProductEntryView {} }
@@ -127,15 +127,15 @@ Item {
         }
       }
 
-      ShopList { id: itemList; objectName: "Item Shop Scroll View"; rowsName: "Item Shop Product Entry Parent"; popupGroup: group
+      ShopList { id: itemList; objectName: "Item Shop Scroll View"; rowsName: "Item Shop Product Entry Parent"; popupGroup: shopGroup
         anchors { fill: inner; topMargin: tipBox.visible ? tipBox.height + 14 : 6; margins: 6 }
         ShopProductEntryView {} }
-      ShopList { id: riceList; objectName: "Rice Shop Scroll View"; rowsName: "Rice Shop Product Entry Parent"; popupGroup: group; anchors { fill: inner; margins: 6 }
+      ShopList { id: riceList; objectName: "Rice Shop Scroll View"; rowsName: "Rice Shop Product Entry Parent"; popupGroup: shopGroup; anchors { fill: inner; margins: 6 }
         ShopProductEntryView {} }
       // One fixed row per gift and video.
-      ShopList { id: gemList; objectName: "Gem Shop Scroll View"; rowsName: "Gem Shop Product Entry Parent"; popupGroup: group; anchors { fill: inner; margins: 6 }
+      ShopList { id: gemList; objectName: "Gem Shop Scroll View"; rowsName: "Gem Shop Product Entry Parent"; popupGroup: shopGroup; anchors { fill: inner; margins: 6 }
         ShopProductEntryView {} ShopProductEntryView {} ShopProductEntryView {} ShopProductEntryView {} }
-      ShopList { id: skinList; objectName: "Skin Shop Scroll View"; rowsName: "Skin Shop Product Entry Parent"; popupGroup: group; anchors { fill: inner; margins: 6 }
+      ShopList { id: skinList; objectName: "Skin Shop Scroll View"; rowsName: "Skin Shop Product Entry Parent"; popupGroup: shopGroup; anchors { fill: inner; margins: 6 }
         ShopProductEntryView {} }
     }
   }
@@ -211,12 +211,12 @@ Item {
     default property alias content: column.data
     property alias view: flick
     property alias rows: column
-    property alias group: listGroup
+    property alias listGroup: listGroupObject
     property string viewName: "Viewport"
     property alias rowsName: column.objectName
     property CanvasGroup popupGroup
-    CanvasGroup { id: listGroup; alpha: 0; blocksRaycasts: false }
-    KelmoScrollRect { scrollView: flick; parentCanvasGroupList: [list.popupGroup, listGroup] }
+    CanvasGroup { id: listGroupObject; alpha: 0; blocksRaycasts: false }
+    KelmoScrollRect { scrollView: flick; parentCanvasGroupList: [list.popupGroup, listGroupObject] }
     Flickable {
       id: flick
       objectName: list.viewName

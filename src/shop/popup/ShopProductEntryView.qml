@@ -9,7 +9,6 @@ import Kelmo
 Item {
   id: row
   objectName: "Shop Product Entry"
-  property alias entry: entry
   width: parent ? parent.width : 480
   height: Math.max(118, textColumn.implicitHeight + 24)
   visible: false

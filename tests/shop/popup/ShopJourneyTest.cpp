@@ -136,7 +136,10 @@ TEST_F(ShopJourney, AHeldButtonBuysAtOneAndAHalfAndTwoSecondsThenFasterUntilEver
   std::vector<double> buys;
   double pressedAt = -1;
   double releasedAt = -1;
-  QObject::connect(&Shop(), &ShopPopup::tabChanged, [&] { buys.push_back(engine::Time::time); });
+  // A purchase may rebuild more than once; one frame holds at most one purchase.
+  QObject::connect(&Shop(), &ShopPopup::tabChanged, [&] {
+    if (buys.empty() || buys.back() != engine::Time::time) buys.push_back(engine::Time::time);
+  });
   QObject::connect(row->shopProductNonpurchaseButton, &shop::ShopProductNonpurchaseButton::downChanged,
                    [&] { (row->shopProductNonpurchaseButton->Down() ? pressedAt : releasedAt) = engine::Time::time; });
   const int64_t refillBefore = Hub().GetGatherButtonGatherRefillUsec(0);

@@ -17,6 +17,7 @@
 #include "shell/message/SimpleConfirmPopup.h"
 #include "shell/message/SimpleProgressMessage.h"
 #include "shell/message/SimpleShortMessage.h"
+#include "shop/products/PlatformAds.h"
 
 namespace app {
 
@@ -111,8 +112,11 @@ void SingletonManager::FillPlatformInterface(platform::PlatformInterface& table)
     table.backgroundTimeCompensator = std::make_shared<AdBackgroundState>();
   }
   table.saveLoadManager = saveLoadManager.data();
-  // fever: the fever video's reward, until the shop's videos bring their own handler
-  table.ads = std::make_shared<automation::FeverVideo>();
+  // Rewarded videos: the fever video pays its own requests and hands every other video to the shop's
+  // handler, which pays by the product the video was for.
+  auto videos = std::make_shared<automation::FeverVideo>();
+  videos->others = std::make_shared<shop::PlatformAds>();
+  table.ads = videos;
   table.saveUtil = std::make_shared<save::cloud::KelmoPlatform>();
   // Components go in as themselves so that the table sees them vanish with their scene.
   if (confirmPopup) {

@@ -14,12 +14,12 @@
 #include "shell/behaviours/GameObjectToggle.h"
 #include "shell/behaviours/WeakList.h"
 #include "shell/popup/BackButtonHandler.h"
+#include "shop/popup/ShopProductTipEntry.h"
 #include "shop/products/IShopTabs.h"
 
 namespace shop {
 
 class ShopProductEntry;
-class ShopProductTipEntry;
 
 // The shop: the big popup of the board in which the player spends rice and gems, with four tabs of
 // rows (items, rice, gems, skins). Every opening and every purchase rebuilds the shown tab from the

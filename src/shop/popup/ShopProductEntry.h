@@ -12,12 +12,12 @@
 #include "shell/behaviours/CanvasGroup.h"
 #include "shell/behaviours/GuideBorder.h"
 #include "shell/behaviours/WeakList.h"
+#include "shop/popup/ShopProductNonpurchaseButton.h"
 #include "shop/products/IShopRow.h"
 
 namespace shop {
 
 class ShopPopup;
-class ShopProductNonpurchaseButton;
 
 // One row of a shop list: a picture, a description, a price with its currency, one button, and the
 // badges and cooldown text around them. The popup fills it with one product through the filler of its

@@ -123,8 +123,7 @@ Item {
       font.bold: true
       wrapMode: Text.Wrap
       maximumLineCount: 2
-      fontSizeMode: Text.HorizontalFit
-      minimumPixelSize: Theme.textMin
+      elide: Text.ElideRight
     }
     KText {
       objectName: "Shop Product Desc"
@@ -147,6 +146,7 @@ Item {
       height: 30
       visible: entry.productPriceVisible && (entry.productPrice !== "" || entry.nonpurchaseToggleVisible)
       Image {
+        id: priceImage
         objectName: "Shop Product Price Image"
         visible: entry.priceImageVisible && !entry.onCooltime
         anchors.verticalCenter: parent.verticalCenter
@@ -156,6 +156,7 @@ Item {
       }
       // The skin's on/off mark.
       Rectangle {
+        id: priceToggle
         objectName: "Shop Product Toggle"
         visible: entry.nonpurchaseToggleVisible
         anchors.verticalCenter: parent.verticalCenter
@@ -173,12 +174,17 @@ Item {
       KText {
         objectName: "Shop Product Price"
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, 118 - (entry.priceImageVisible ? 32 : 0) - (entry.nonpurchaseToggleVisible ? 48 : 0))
+        // Long prices shrink to fit on one line.
+        readonly property real room: 118 - (priceImage.visible ? 32 : 0) - (priceToggle.visible ? 48 : 0)
+        width: Math.min(implicitWidth, room)
+        height: 30
         text: entry.productPrice
         font.pixelSize: Theme.text
         font.bold: true
+        wrapMode: Text.NoWrap
+        verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Theme.textMin
+        minimumPixelSize: 8
       }
     }
     // The buy button; held, it buys again and again.

@@ -8,6 +8,13 @@
 
 namespace shop {
 
+QObject* ShopProductNonpurchaseButton::EntryObject() const {
+  return shopProductEntry.data();
+}
+void ShopProductNonpurchaseButton::SetEntryObject(QObject* entry) {
+  shopProductEntry = qobject_cast<ShopProductEntry*>(entry);
+}
+
 bool ShopProductNonpurchaseButton::IsRepeatedBuyAllowed(core::ShopProductType type) {
   const int t = static_cast<int>(type);
   return (t >= 20 && t <= 81) || type == core::ShopProductType::gemToRice;

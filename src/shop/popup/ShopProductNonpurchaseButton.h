@@ -19,7 +19,8 @@ class ShopProductEntry;
 // not scroll, so a resting finger does not drag the rows away.
 class ShopProductNonpurchaseButton : public engine::Component {
   Q_OBJECT
-  Q_PROPERTY(shop::ShopProductEntry* shopProductEntry MEMBER shopProductEntry)
+  // The row (a ShopProductEntry).
+  Q_PROPERTY(QObject* shopProductEntry READ EntryObject WRITE SetEntryObject)
   Q_PROPERTY(double repeatBuyThreshold MEMBER repeatBuyThreshold)
   Q_PROPERTY(double repeatBuyInterval MEMBER repeatBuyInterval)
   Q_PROPERTY(bool down READ Down NOTIFY downChanged)
@@ -38,6 +39,8 @@ class ShopProductNonpurchaseButton : public engine::Component {
   double repeatBuyThreshold = 1.5;
   double repeatBuyInterval = 0.5;
 
+  QObject* EntryObject() const;
+  void SetEntryObject(QObject* entry);
   bool Down() const { return down_; }
   double DownDuration() const { return downDuration_; }
   // The hold has passed the threshold, so the tap that ends it buys nothing more.

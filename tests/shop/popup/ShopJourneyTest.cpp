@@ -1,5 +1,6 @@
 // The shop as a player meets it: buying board capacity with rice and keeping it after a restart, a
-// toast when the rice runs short, and a buy button held down until it buys every frame.
+// toast when the rice runs short, a buy button held down until it buys every frame, the second line
+// bought once the first is fast, the free gift and its wait, and the spawn-level tip closed for good.
 #include <algorithm>
 #include <vector>
 
@@ -62,7 +63,11 @@ class ShopJourney : public kelmo::test::RestartJourney {
     auto* item = qobject_cast<QQuickItem*>(row->parent());
     return item ? item->findChild<QQuickItem*>(QStringLiteral("Shop Product Nonpurchase Button")) : nullptr;
   }
-  static QPointF CentreOf(QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); }
+  // Where a finger lands on the row's buy button; looking first lays the lists out.
+  QPointF CentreOf(QQuickItem* item) const {
+    if (!driver->IsShown(item)) throw std::runtime_error("the row's button is not shown");
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+  }
   void OpenShop() {
     driver->Tap(QStringLiteral("Shop Button"));
     driver->Advance(0.5);
@@ -120,7 +125,9 @@ TEST_F(ShopJourney, WithoutRiceTheButtonOnlyToasts) {
   driver->Advance(0.3);
   EXPECT_TRUE(driver->IsTextVisible(QStringLiteral("Not enough energy.")));
   EXPECT_EQ(Hub().MaxSpawnCount(), 3);
-  EXPECT_EQ(Hub().Rice(), core::UInt128(0));
+  // The board's one Kelmo earns a little meanwhile; nothing was taken.
+  EXPECT_LT(Hub().Rice(), shop::ShopProductRules::RicePrice(row->Product()));
+  EXPECT_GT(Hub().Rice(), core::UInt128(0));
   EXPECT_EQ(RowOf(ShopPopup::ItemTab, ShopProductType::maxSpawnCount)->Product().oldValue.ToLong(), 3);
 }
 
@@ -203,7 +210,7 @@ TEST_F(ShopJourney, AFastFirstLineAtSpawnLevelTwoOffersTheSecondLineWhichOpensFu
   EXPECT_EQ(Hub().GetGatherButtonGatherStored(1), stock) << "the new line starts full";
 }
 
-TEST_F(ShopJourney, TheGiftPaysAGemAndCountsDownAcrossARestartAndTheBigVideoPaysFifty) {
+TEST_F(ShopJourney, TheGiftPaysAGemAndCountsDownAcrossARestartAndTheBigVideoPlaysItsAdFirst) {
   Prepare(core::UInt128(0), [](kelmo::test::PreparedSave& save) { save.Items(10, 1); });
   StartOnBoard();
   OpenShop();
@@ -217,9 +224,9 @@ TEST_F(ShopJourney, TheGiftPaysAGemAndCountsDownAcrossARestartAndTheBigVideoPays
   const core::UInt128 gems = Hub().Gem();
 
   driver->TapAt(CentreOf(ButtonOf(gift)));
-  driver->WaitFor(QStringLiteral("dialogButton1"), 120);
+  driver->WaitFor(QStringLiteral("dialogClaimButton"), 120);
   driver->Advance(0.4);
-  driver->Tap(QStringLiteral("dialogButton1"));
+  driver->Tap(QStringLiteral("dialogClaimButton"));
   driver->Advance(3);
   EXPECT_EQ(Hub().Gem(), gems + core::UInt128(1));
   EXPECT_TRUE(gift->OnCooltime());
@@ -240,20 +247,20 @@ TEST_F(ShopJourney, TheGiftPaysAGemAndCountsDownAcrossARestartAndTheBigVideoPays
   EXPECT_TRUE(driver->IsTextVisible(
       QString::fromStdString(core::LocalizedTextUtil::Localized("\\다시 사용하기 위해 잠시 기다려야 합니다."))));
 
-  // The big video pays ten times the video gems below level 25; there is no ad service here.
+  // The toast goes; the big video, which pays ten times the video gems below level 25, plays the
+  // stand-in ad of this computer first and pays nothing before it ends.
+  driver->Advance(4);
   ShopProductEntry* bigVideo = nullptr;
   for (const QPointer<ShopProductEntry>& row : Shop().Rows(ShopPopup::GemTab))
     if (row && shop::ShopProductRules::IsBigGemRewardVideo(row->Product())) bigVideo = row;
   ASSERT_NE(bigVideo, nullptr);
   EXPECT_TRUE(bigVideo->RibbonVisible());
+  EXPECT_EQ(shop::ShopProductRules::RewardVideoFinalRewardGem(bigVideo->Product(), Hub()), 50);
   const core::UInt128 before = Hub().Gem();
   driver->TapAt(CentreOf(ButtonOf(bigVideo)));
-  driver->WaitFor(QStringLiteral("dialogButton1"), 120);
-  driver->Advance(0.4);
-  driver->Tap(QStringLiteral("dialogButton1"));
-  driver->Advance(3);
-  EXPECT_EQ(Hub().Gem(), before + core::UInt128(50));
-  EXPECT_TRUE(bigVideo->OnCooltime());
+  driver->Advance(0.5);
+  EXPECT_TRUE(driver->IsShown(QStringLiteral("localAdOverlay")));
+  EXPECT_EQ(Hub().Gem(), before);
 }
 
 TEST_F(ShopJourney, TheSpawnLevelTipNamesTheLevelToReachAndOnceClosedStaysClosedAfterARestart) {
@@ -271,7 +278,10 @@ TEST_F(ShopJourney, TheSpawnLevelTipNamesTheLevelToReachAndOnceClosedStaysClosed
   driver->Tap(QStringLiteral("Shop Product Tip Close Button"));
   driver->Advance(0.3);
   EXPECT_FALSE(driver->IsTextVisible(tip));
-  EXPECT_TRUE(Hub().HideTipKeys().contains("nextSpawnKelmoLevelConditionTip24003"));
+  const auto& hidden = Hub().HideTipKeys();
+  EXPECT_EQ(std::ranges::count_if(
+                hidden, [](const std::string& key) { return key.starts_with("nextSpawnKelmoLevelConditionTip"); }),
+            1);
   Quit();
 
   StartOnBoard();

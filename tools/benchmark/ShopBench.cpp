@@ -157,21 +157,28 @@ void BM_HoldingABuyButtonOneFrame(benchmark::State& state) {
   for (const auto& r : late.shop->Rows(shop::ShopPopup::ItemTab))
     if (r && r->RowActive() && r->ProductType() == core::ShopProductType::maxSpawnCount) row = r;
   if (!row || !row->shopProductNonpurchaseButton) qFatal("no capacity row to hold");
-  // Each frame buys the same step again: the capacity goes back before it.
+  // Each frame buys the same step again: the capacity and the row go back before it.
   const int64_t capacity = row->Product().oldValue;
   int64_t buys = 0;
-  QObject::connect(late.shop, &shop::ShopPopup::tabChanged, [&] { ++buys; });
+  bool counting = false;
+  QObject::connect(late.shop, &shop::ShopPopup::tabChanged, [&] {
+    if (counting) ++buys;
+  });
   row->shopProductNonpurchaseButton->OnPointerDown();
   for (int i = 0; i < 240; ++i) {
     late.hub->SetMaxSpawnCount(capacity);
+    late.shop->OpenItemShopTab();
     late.game->Step(kFrame);
   }
   buys = 0;
   for (auto _ : state) {
     state.PauseTiming();
     late.hub->SetMaxSpawnCount(capacity);
+    late.shop->OpenItemShopTab();
     state.ResumeTiming();
+    counting = true;
     late.game->Step(kFrame);
+    counting = false;
   }
   row->shopProductNonpurchaseButton->OnPointerUp();
   state.counters["buysPerFrame"] = static_cast<double>(buys) / static_cast<double>(state.iterations());

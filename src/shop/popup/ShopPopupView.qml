@@ -142,8 +142,8 @@ Item {
 
   CloseButton {
     objectName: "Close Button"
-    x: contents.x + contents.width - width + 8
-    y: contents.y + tabs.height - 22
+    x: contents.x + contents.width - width + 4
+    y: contents.y + tabs.height - height - 4
     onClicked: popup.Toggle()
   }
 
@@ -165,7 +165,7 @@ Item {
     property int shownTab
     readonly property bool selected: shownTab === tabIndex
     signal clicked()
-    width: 118; height: 76
+    width: 108; height: 76
     Rectangle {
       anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: -Theme.radius }
       height: (shopTab.selected ? parent.height : parent.height - 10) + Theme.radius

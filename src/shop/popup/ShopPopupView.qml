@@ -33,9 +33,11 @@ Item {
   }
   Component { id: rowTemplate; ShopProductEntryView {} }
 
-  // The board stays visible but out of reach behind the shop.
+  // The board stays visible but out of reach behind the shop; the shade reaches past the canvas to
+  // the window's edges.
   Rectangle {
     anchors.fill: parent
+    anchors.margins: -2000
     color: Theme.scrim
   }
   MouseArea {

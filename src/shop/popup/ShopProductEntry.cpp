@@ -56,11 +56,6 @@ QString KelmoName(int64_t level) {
 
 }  // namespace
 
-ShopProductEntry::~ShopProductEntry() {
-  // The hub's cooldown tick may still name this row.
-  if (board::IKelmoSpawner* hub = Hub()) hub->NotifyShopProduct(shopProductData_.id, nullptr);
-}
-
 void ShopProductEntry::Awake() {
   CollectParentCanvasGroups();
 }

@@ -53,7 +53,6 @@ class ShopProductEntry : public engine::Component, public IShopRow, public board
   using ShopProductType = core::ShopProductType;
 
   using engine::Component::Component;
-  ~ShopProductEntry() override;
 
   QPointer<ShopProductNonpurchaseButton> shopProductNonpurchaseButton;
   QPointer<shell::GuideBorder> guideBorder;

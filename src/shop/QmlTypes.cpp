@@ -3,10 +3,21 @@
 #include <QQmlEngine>
 #include <QUrl>
 
+#include "shop/popup/ShopPopup.h"
+#include "shop/popup/ShopProductEntry.h"
+#include "shop/popup/ShopProductNonpurchaseButton.h"
+#include "shop/popup/ShopProductTipEntry.h"
+
 namespace shop {
 
 void RegisterQmlTypes() {
   // the shop popup, its rows and their buy buttons
+  qmlRegisterType<ShopPopup>("Kelmo", 1, 0, "ShopPopup");
+  qmlRegisterType<ShopProductEntry>("Kelmo", 1, 0, "ShopProductEntry");
+  qmlRegisterType<ShopProductNonpurchaseButton>("Kelmo", 1, 0, "ShopProductNonpurchaseButton");
+  qmlRegisterType<ShopProductTipEntry>("Kelmo", 1, 0, "ShopProductTipEntry");
+  qmlRegisterType(QUrl("qrc:/kelmo/shop/popup/ShopPopupView.qml"), "Kelmo", 1, 0, "ShopPopupView");
+  qmlRegisterType(QUrl("qrc:/kelmo/shop/popup/ShopProductEntryView.qml"), "Kelmo", 1, 0, "ShopProductEntryView");
 
   // daily rewards: the calendar, its stash and the main screen's button
 

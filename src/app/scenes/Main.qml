@@ -417,6 +417,33 @@ Item {
       anchors.bottom: parent.bottom
       anchors.bottomMargin: 4
       spacing: 6
+
+      // The shop: opens on the tab shown last. The capacity badge and the rice and gem counters open
+      // it on what raises them, flashing the row.
+      MenuButton {
+        objectName: "Shop Button"
+        iconSource: Atlas.artUrl("icons/button_shop.svg")
+        labelStrRef: "$상점 버튼$"
+        onClicked: shopPopup.toggle.Open()
+        MouseArea {
+          objectName: "revealMaxSpawnCountProduct"
+          parent: capacityBadge
+          anchors.fill: parent
+          onClicked: { SoundInstance.PlayButtonClick(); shopPopup.popup.RevealMaxSpawnCountProduct() }
+        }
+        MouseArea {
+          objectName: "revealRiceProduct"
+          parent: riceCounter
+          anchors.fill: parent
+          onClicked: { SoundInstance.PlayButtonClick(); shopPopup.popup.RevealRiceProduct() }
+        }
+        MouseArea {
+          objectName: "revealGemProduct"
+          parent: gemCounter
+          anchors.fill: parent
+          onClicked: { SoundInstance.PlayButtonClick(); shopPopup.popup.RevealGemProduct() }
+        }
+      }
     }
 
     // Legendary items and automatic serving: while the serving item is on the board, a round button
@@ -484,6 +511,17 @@ Item {
     anchors.fill: parent
     bigScreen: data.isBigScreenOn
     NewKelmoPopupView { id: newKelmoPopup }
+    // The big popups, one open at a time: the shop. Taps on the capacity badge and the rice and gem
+    // counters open it where those are sold.
+    Item {
+      objectName: "Canvas (Whac-A-Cat)"
+      anchors.fill: parent
+      Item {
+        objectName: "Big Popup Group"
+        anchors.fill: parent
+        ShopPopupView { id: shopPopup }
+      }
+    }
     // fever: its overlay, then the banner of its countdown and end
     FeverLayer { id: feverLayer; fever: fever }
     ModalBanner { id: modalBanner; blockTarget: stage }

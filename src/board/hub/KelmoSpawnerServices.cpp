@@ -9,6 +9,7 @@
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "shell/behaviours/CanvasGroup.h"
 
 namespace board {
 
@@ -21,8 +22,8 @@ bool IsNormalLevel(int level) {
 }  // namespace
 
 // --- popup registry ---
-// Small popups are wired in the scene. Big popups and generic big popups register here once they
-// exist; until then only the big popups' list can hold anything, and nothing opens through the hub.
+// Small popups are wired in the scene. Big popups (the shop, and later the achievements and the book)
+// register here as they open; one is open at a time. Generic big popups join once they exist.
 
 bool KelmoSpawner::IsAnyPopupOpen() const {
   return IsBigPopupOpened() || IsSmallPopupOpened();
@@ -32,9 +33,33 @@ bool KelmoSpawner::IsSmallPopupOpened() const {
   return std::ranges::any_of(smallPopupSubcanvasList, [](const auto& popup) { return popup && popup->IsOpen(); });
 }
 
-void KelmoSpawner::OpenBigPopup(QQuickItem*) {}
-void KelmoSpawner::CloseBigPopup(QQuickItem*) {}
-void KelmoSpawner::CloseAllBigPopups() {}
+void KelmoSpawner::OpenBigPopup(QQuickItem* bigPopup) {
+  CloseAllBigPopups();
+  if (bigPopup) popups.openedBigPopups.emplace_back(bigPopup);
+}
+
+void KelmoSpawner::CloseBigPopup(QQuickItem* bigPopup) {
+  auto& opened = popups.openedBigPopups;
+  const auto it = std::ranges::find_if(opened, [&](const QPointer<QQuickItem>& p) { return p.data() == bigPopup; });
+  if (it != opened.end()) opened.erase(it);
+}
+
+void KelmoSpawner::CloseAllBigPopups() {
+  // A big popup is hidden through its canvas group, its objects stay alive, and it hears its close.
+  // Its close handler unregisters it, so walk a copy.
+  const std::vector<QPointer<QQuickItem>> opened = popups.openedBigPopups;
+  for (const QPointer<QQuickItem>& popup : opened) {
+    if (!popup) continue;
+    if (auto* group = popup->findChild<shell::CanvasGroup*>(QString(), Qt::FindDirectChildrenOnly))
+      shell::CanvasGroupUtil::SetActiveCheap(group, false);
+    for (engine::Component* c : popup->findChildren<engine::Component*>(QString(), Qt::FindDirectChildrenOnly)) {
+      const int index = c->metaObject()->indexOfMethod("OnClosePopup()");
+      if (index >= 0) c->metaObject()->method(index).invoke(c, Qt::DirectConnection);
+    }
+  }
+  popups.isBigPopupClosingTargeted = false;
+  popups.openedBigPopups.clear();
+}
 
 void KelmoSpawner::CloseAllSmallPopups() {
   // A popup's close may run code that touches the list; walk a copy.

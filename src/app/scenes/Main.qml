@@ -417,6 +417,16 @@ Item {
       anchors.bottom: parent.bottom
       anchors.bottomMargin: 4
       spacing: 6
+
+      // Daily rewards: the calendar's button, with the badge of a reward to take.
+      MenuButton {
+        objectName: "dailyRewardButton"
+        iconSource: Atlas.artUrl("icons/shop_dailyReward.svg")
+        labelStrRef: "매일 선물"
+        badgeVisible: dailyRewardPopupButton.newImage
+        onClicked: dailyRewardPopup.popup.Open()
+        DailyRewardPopupButton { id: dailyRewardPopupButton }
+      }
     }
 
     // Legendary items and automatic serving: while the serving item is on the board, a round button
@@ -484,6 +494,13 @@ Item {
     anchors.fill: parent
     bigScreen: data.isBigScreenOn
     NewKelmoPopupView { id: newKelmoPopup }
+    // Daily rewards: the calendar and its stash, on the trusted clock, with the menu button's badge.
+    DailyRewardPopupView {
+      id: dailyRewardPopup
+      networkTime: networkTime
+      popupButton: dailyRewardPopupButton
+      Binding { target: hub; property: "dailyRewardPopup"; value: dailyRewardPopup.popup }
+    }
     // fever: its overlay, then the banner of its countdown and end
     FeverLayer { id: feverLayer; fever: fever }
     ModalBanner { id: modalBanner; blockTarget: stage }

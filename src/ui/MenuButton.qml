@@ -7,9 +7,9 @@ Item {
   id: menuButton
   property url iconSource
   // The name's text reference, without the backslash.
-  property alias labelStrRef: label.strRef
+  property string labelStrRef
   property bool badgeVisible: false
-  property alias badgeText: badge.text
+  property string badgeText: "!"
   signal clicked()
 
   width: 76
@@ -30,6 +30,7 @@ Item {
   }
   LocalizedText {
     id: label
+    strRef: menuButton.labelStrRef
     anchors { top: body.bottom; topMargin: 1; horizontalCenter: parent.horizontalCenter }
     width: parent.width + 8
     horizontalAlignment: Text.AlignHCenter
@@ -45,7 +46,7 @@ Item {
     id: badge
     visible: menuButton.badgeVisible
     anchors { right: body.right; top: body.top; margins: -6 }
-    text: "!"
+    text: menuButton.badgeText
   }
   MouseArea {
     id: area

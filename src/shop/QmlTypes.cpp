@@ -3,6 +3,10 @@
 #include <QQmlEngine>
 #include <QUrl>
 
+#include "shop/daily/DailyRewardButton.h"
+#include "shop/daily/DailyRewardDesc.h"
+#include "shop/daily/DailyRewardPopup.h"
+#include "shop/daily/DailyRewardPopupButton.h"
 #include "shop/popup/ShopPopup.h"
 #include "shop/popup/ShopProductEntry.h"
 #include "shop/popup/ShopProductNonpurchaseButton.h"
@@ -20,6 +24,12 @@ void RegisterQmlTypes() {
   qmlRegisterType(QUrl("qrc:/kelmo/shop/popup/ShopProductEntryView.qml"), "Kelmo", 1, 0, "ShopProductEntryView");
 
   // daily rewards: the calendar, its stash and the main screen's button
+  qmlRegisterType<DailyRewardButton>("Kelmo", 1, 0, "DailyRewardButton");
+  qmlRegisterType<DailyRewardPopup>("Kelmo", 1, 0, "DailyRewardPopup");
+  qmlRegisterType<DailyRewardPopupButton>("Kelmo", 1, 0, "DailyRewardPopupButton");
+  qmlRegisterType<DailyRewardDesc>("Kelmo", 1, 0, "DailyRewardDesc");
+  qmlRegisterType(QUrl("qrc:/kelmo/shop/daily/DailyRewardCell.qml"), "Kelmo", 1, 0, "DailyRewardCell");
+  qmlRegisterType(QUrl("qrc:/kelmo/shop/daily/DailyRewardPopupView.qml"), "Kelmo", 1, 0, "DailyRewardPopupView");
 
   // current events and the notice's live multipliers
 }

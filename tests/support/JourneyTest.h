@@ -19,8 +19,11 @@ namespace kelmo::test {
 class JourneyTest : public ::testing::Test {
  public:
   // Points the game's time sources at a kelmo-services of this test's own, started here.
-  static driver::Driver::Options WithLocalTime(LocalServices& services, driver::Driver::Options options) {
-    if (!services.Start({})) throw std::runtime_error("no local services: " + services.Problem().toStdString());
+  // `serviceArguments` go to kelmo-services (a fixed --clock, a --source that fails).
+  static driver::Driver::Options WithLocalTime(LocalServices& services, driver::Driver::Options options,
+                                               const QStringList& serviceArguments = {}) {
+    if (!services.Start(serviceArguments))
+      throw std::runtime_error("no local services: " + services.Problem().toStdString());
     const QString base = QStringLiteral("http://127.0.0.1:%1/time/").arg(services.Port());
     options.configuration.ntpHosts = {QStringLiteral("127.0.0.1")};
     options.configuration.ntpPort = services.Port();
@@ -53,8 +56,9 @@ class JourneyTest : public ::testing::Test {
     driver.Start();
   }
   // Starts on `save`, written as the newest save of the data folder; no welcome greets a saved game.
-  explicit JourneyTest(const PreparedSave& save, driver::Driver::Options options = JourneyOptions())
-      : driver(WithLocalTime(services, WithSaveIn(preparedFolder, save, std::move(options)))) {
+  explicit JourneyTest(const PreparedSave& save, driver::Driver::Options options = JourneyOptions(),
+                       const QStringList& serviceArguments = {})
+      : driver(WithLocalTime(services, WithSaveIn(preparedFolder, save, std::move(options)), serviceArguments)) {
     ToleratesLateTimeSources();
     driver.Start();
   }

@@ -88,7 +88,7 @@ Item {
     gatherButtonTripleCoreGroup: gatherButtons.tripleCoreGroup
     gatherButtonDecaCoreGroup: gatherButtons.decaCoreGroup
     newKelmoPopup: newKelmoPopup.popup
-    smallPopupSubcanvasList: [newKelmoPopup.subcanvas, popups.dialog.subcanvas]
+    smallPopupSubcanvasList: [newKelmoPopup.subcanvas, dailyRewardPopup.subcanvas, popups.dialog.subcanvas]
     platformLocalNotification: localNotification
     networkTime: networkTime
     // The special-features bar: merge machines and loot boxes.
@@ -444,6 +444,15 @@ Item {
           onClicked: { SoundInstance.PlayButtonClick(); shopPopup.popup.RevealGemProduct() }
         }
       }
+      // Daily rewards: the calendar's button, with the badge of a reward to take.
+      MenuButton {
+        objectName: "dailyRewardButton"
+        iconSource: Atlas.artUrl("icons/shop_dailyReward.svg")
+        labelStrRef: "매일 선물"
+        badgeVisible: dailyRewardPopupButton.newImage
+        onClicked: dailyRewardPopup.popup.Open()
+        DailyRewardPopupButton { id: dailyRewardPopupButton }
+      }
     }
 
     // Legendary items and automatic serving: while the serving item is on the board, a round button
@@ -521,6 +530,14 @@ Item {
         anchors.fill: parent
         ShopPopupView { id: shopPopup }
       }
+    }
+    // Daily rewards: the calendar and its stash, on the trusted clock, with the menu button's badge.
+    DailyRewardPopupView {
+      id: dailyRewardPopup
+      networkTime: networkTime
+      popupButton: dailyRewardPopupButton
+      shopPopup: shopPopup.popup
+      Binding { target: hub; property: "dailyRewardPopup"; value: dailyRewardPopup.popup }
     }
     // fever: its overlay, then the banner of its countdown and end
     FeverLayer { id: feverLayer; fever: fever }

@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QString>
 
+#include "board/features/IDailyRewardPopup.h"
 #include "board/features/IFeverManager.h"
 #include "board/features/INetworkTime.h"
 #include "board/features/INewKelmoPopup.h"
@@ -69,6 +70,8 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   Q_PROPERTY(QQmlComponent* kelmoLevel1ParticlePrefab MEMBER kelmoLevel1ParticlePrefab)
   Q_PROPERTY(QQmlListProperty<QQuickItem> criticalErrorHiddenCanvasList READ CriticalErrorHiddenCanvasListProperty)
   Q_PROPERTY(QObject* newKelmoPopup READ NewKelmoPopupObject WRITE SetNewKelmoPopupObject)
+  // The daily-reward popup, told when a reward was taken.
+  Q_PROPERTY(QObject* dailyRewardPopup READ DailyRewardPopupObject WRITE SetDailyRewardPopupObject)
   // The scene's small popups, which keep automatic spawning waiting while one is open.
   Q_PROPERTY(QQmlListProperty<shell::Subcanvas> smallPopupSubcanvasList READ SmallPopupSubcanvasListProperty)
   Q_PROPERTY(QObject* specialFeatureGroup READ SpecialFeatureGroupObject WRITE SetSpecialFeatureGroupObject)
@@ -141,6 +144,7 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   QList<QQuickItem*> criticalErrorHiddenCanvasList;
   QList<QPointer<shell::Subcanvas>> smallPopupSubcanvasList;
   InterfaceRef<INewKelmoPopup> newKelmoPopup;
+  InterfaceRef<IDailyRewardPopup> dailyRewardPopup;
   InterfaceRef<ISpecialFeaturesGroup> specialFeatureGroup;
   InterfaceRef<IOrderPlateRect> orderPlateRect;
   QPointer<QQuickItem> platedRewardRect;
@@ -472,6 +476,8 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   QQmlListProperty<shell::Subcanvas> SmallPopupSubcanvasListProperty();
   QObject* NewKelmoPopupObject() const { return newKelmoPopup.Object(); }
   void SetNewKelmoPopupObject(QObject* o) { newKelmoPopup.Set(o, "newKelmoPopup"); }
+  QObject* DailyRewardPopupObject() const { return dailyRewardPopup.Object(); }
+  void SetDailyRewardPopupObject(QObject* o) { dailyRewardPopup.Set(o, "dailyRewardPopup"); }
   QObject* SpecialFeatureGroupObject() const { return specialFeatureGroup.Object(); }
   void SetSpecialFeatureGroupObject(QObject* o) { specialFeatureGroup.Set(o, "specialFeatureGroup"); }
   QObject* OrderPlateRectObject() const { return orderPlateRect.Object(); }

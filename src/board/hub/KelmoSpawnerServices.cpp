@@ -97,10 +97,16 @@ void KelmoSpawner::OpenNewKelmoPopup(int level, bool first, int costumeId,
   }
 }
 
-// The daily-reward popup, the lab entry, the shop's badges, the idle blur and the screenshot share
-// come with their screens; a board without them has nothing to refresh, open or share.
-void KelmoSpawner::UpdateDailyRewardAllButtonStates() {}
-void KelmoSpawner::UpdateDailyRewardPopup() {}
+// The daily-reward popup refreshes its cells after a reward was taken anywhere.
+void KelmoSpawner::UpdateDailyRewardAllButtonStates() {
+  if (dailyRewardPopup) dailyRewardPopup->UpdateAllButtonStates();
+}
+void KelmoSpawner::UpdateDailyRewardPopup() {
+  if (dailyRewardPopup) dailyRewardPopup->UpdateAll();
+}
+
+// The lab entry, the shop's badges, the idle blur and the screenshot share come with their screens; a
+// board without them has nothing to open or share.
 void KelmoSpawner::OpenLabEnterConfirmPopup(const core::LegendKelmoData&) {}
 void KelmoSpawner::OpenLabEnterConfirmPopup(const core::LabRewardData&) {}
 void KelmoSpawner::UpdateGemShopTabNewImage() {}

@@ -210,7 +210,7 @@ TEST_F(ShopJourney, AFastFirstLineAtSpawnLevelTwoOffersTheSecondLineWhichOpensFu
   EXPECT_EQ(Hub().GetGatherButtonGatherStored(1), stock) << "the new line starts full";
 }
 
-TEST_F(ShopJourney, TheGiftPaysAGemAndCountsDownAcrossARestartAndTheBigVideoPlaysItsAdFirst) {
+TEST_F(ShopJourney, TheGiftPaysAGemAndCountsDownAcrossARestartAndTheBigVideoPaysFiftyAfterItsAd) {
   Prepare(core::UInt128(0), [](kelmo::test::PreparedSave& save) { save.Items(10, 1); });
   StartOnBoard();
   OpenShop();
@@ -261,6 +261,17 @@ TEST_F(ShopJourney, TheGiftPaysAGemAndCountsDownAcrossARestartAndTheBigVideoPlay
   driver->Advance(0.5);
   EXPECT_TRUE(driver->IsShown(QStringLiteral("localAdOverlay")));
   EXPECT_EQ(Hub().Gem(), before);
+
+  // Watched to the end and closed, the video hands its 50 gems to the claim dialog.
+  driver->Advance(5.2);
+  driver->Tap(QStringLiteral("adCloseButton"));
+  driver->WaitFor(QStringLiteral("dialogClaimButton"), 120);
+  EXPECT_EQ(Hub().Gem(), before) << "nothing is paid before the claim";
+  driver->Advance(0.4);
+  driver->Tap(QStringLiteral("dialogClaimButton"));
+  driver->Advance(3);
+  EXPECT_EQ(Hub().Gem(), before + core::UInt128(50));
+  EXPECT_TRUE(bigVideo->OnCooltime());
 }
 
 TEST_F(ShopJourney, TheSpawnLevelTipNamesTheLevelToReachAndOnceClosedStaysClosedAfterARestart) {

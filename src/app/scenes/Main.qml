@@ -425,7 +425,7 @@ Item {
       anchors.bottomMargin: 4
       spacing: 6
       // events: the current-events button and its balloon
-      CurrentEventButtonView { networkTime: networkTime; feverManager: fever }
+      CurrentEventButtonView { clock: networkTime; feverSource: fever }
       // events end
     }
 

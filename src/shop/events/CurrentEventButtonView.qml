@@ -6,24 +6,26 @@ import Kelmo
 // beside it. A tap lists the events that run.
 Item {
   id: root
-  property NetworkTime networkTime
-  property FeverManager feverManager
+  // The scene's trusted clock and fever, which the multipliers are read from.
+  property NetworkTime clock
+  property FeverManager feverSource
 
-  width: button.width
+  // Room for the balloon beside the button, so that the next button of the menu keeps clear of it.
+  width: button.width + 22
   height: button.height
 
   CurrentEventButton {
     id: logic
-    networkTime: root.networkTime
-    feverManager: root.feverManager
+    networkTime: root.clock
+    feverManager: root.feverSource
   }
   CurrentEventPopupUtil {
     id: popupUtil
     eventOnSprite: "Sprites/Icons/event_on"
     eventOffSprite: "Sprites/Icons/event_off"
     waitSprite: "Sprites/Icons/event_wait"
-    networkTime: root.networkTime
-    feverManager: root.feverManager
+    networkTime: root.clock
+    feverManager: root.feverSource
   }
 
   MenuButton {
@@ -35,12 +37,12 @@ Item {
     onClicked: popupUtil.Open()
   }
 
-  // Tied to the button's shoulder; the animation moves it from here.
+  // Tied beside the button's picture; the animation floats it up from here.
   Image {
     id: balloon
     objectName: "eventBalloon"
-    x: root.width - 16
-    y: -24
+    x: button.width - 4
+    y: 2
     z: 1
     width: 26
     height: 44

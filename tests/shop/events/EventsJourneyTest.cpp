@@ -149,4 +149,27 @@ TEST_F(OfflineJourney, WithoutInternetTheDialogAsksForAConnectionEvenWithEventsK
   CloseWithOk();
 }
 
+// A first start asks for the notice after the last welcome dialog; the lucky-draw event it brings is
+// kept with the new player's saved notice and lights the badge.
+class NewPlayerEventJourney : protected NoticeHost, public kelmo::test::JourneyTest {
+ protected:
+  NewPlayerEventJourney()
+      : NoticeHost(Document(Event("eventDrawRiceRateRatio", "eventDrawRiceRateRatio3", 2)), {}),
+        JourneyTest(Point(JourneyOptions(), false)) {}
+};
+
+TEST_F(NewPlayerEventJourney, TheLastWelcomeDialogFetchesTheNotice) {
+  ReachBoard();
+  DismissWelcome();
+  driver.WaitUntil(
+      [&] {
+        QQuickItem* button = driver.Find(QStringLiteral("currentEventButton"));
+        return button && button->property("badgeVisible").toBool();
+      },
+      QStringLiteral("the lucky-draw event"), 60 * 20);
+  const std::shared_ptr<online::NoticeData> saved = board::KelmoSpawner::Instance.Get()->NoticeData();
+  ASSERT_TRUE(saved) << "a new player has a notice record";
+  EXPECT_EQ(saved->eventDrawRiceRateRatio, 2);
+}
+
 }  // namespace

@@ -7,7 +7,7 @@ Item {
   id: menuButton
   property url iconSource
   // The name's text reference, without the backslash.
-  property alias labelStrRef: label.strRef
+  property string labelStrRef
   property bool badgeVisible: false
   property alias badgeText: badge.text
   signal clicked()
@@ -30,6 +30,7 @@ Item {
   }
   LocalizedText {
     id: label
+    strRef: menuButton.labelStrRef
     anchors { top: body.bottom; topMargin: 1; horizontalCenter: parent.horizontalCenter }
     width: parent.width + 8
     horizontalAlignment: Text.AlignHCenter

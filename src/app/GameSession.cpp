@@ -18,11 +18,14 @@
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "online/QmlTypes.h"
+#include "online/ServicesQmlTypes.h"
+#include "online/notice/NoticeManager.h"
 #include "platform/QmlTypes.h"
 #include "platform/net/NetQmlTypes.h"
 #include "platform/time/NetworkTime.h"
 #include "save/QmlTypes.h"
 #include "shell/QmlTypes.h"
+#include "shell/config/ConfigPopup.h"
 #include "shop/QmlTypes.h"
 #include "ui/QmlTypes.h"
 #include "update/DataUpdater.h"
@@ -57,6 +60,7 @@ void RegisterEverything() {
   shell::RegisterQmlTypes();
   board::RegisterQmlTypes();
   automation::RegisterQmlTypes();
+  online::RegisterServicesQmlTypes();
   save::RegisterQmlTypes();
   shop::RegisterQmlTypes();
   qmlRegisterType<SingletonManager>("Kelmo", 1, 0, "SingletonManager");
@@ -82,6 +86,8 @@ GameSession::GameSession(Options options) : options_(std::move(options)) {
   platform::NetworkTime::SetTimeServerList(platform::TimeSource::List(
       config.ntpHosts, static_cast<quint16>(std::clamp(config.ntpPort, 1, 65535)), config.timeWebAddresses));
   update::DataUpdater::SetFileHostBase(config.fileHostBase);
+  shell::ConfigPopup::SetBaseUrl(config.documentDatabaseBase);
+  online::NoticeManager::SetNoticeFileUrl(config.noticeFileAddress);
   platform::PlatformSettings::Use(config.platform);
   if (!board::KelmoLeaderboard::Instance) board::KelmoLeaderboard::Instance = std::make_shared<LeaderboardBridge>();
   for (const QString& problem : config.problems)

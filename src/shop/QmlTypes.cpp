@@ -7,6 +7,10 @@
 #include "shop/daily/DailyRewardDesc.h"
 #include "shop/daily/DailyRewardPopup.h"
 #include "shop/daily/DailyRewardPopupButton.h"
+#include "shop/events/CurrentEventButton.h"
+#include "shop/events/CurrentEventPopupUtil.h"
+#include "shop/events/EventBalloonAnim.h"
+#include "shop/events/FirstAnniversaryUtil.h"
 #include "shop/popup/ShopPopup.h"
 #include "shop/popup/ShopProductEntry.h"
 #include "shop/popup/ShopProductNonpurchaseButton.h"
@@ -32,6 +36,11 @@ void RegisterQmlTypes() {
   qmlRegisterType(QUrl("qrc:/kelmo/shop/daily/DailyRewardPopupView.qml"), "Kelmo", 1, 0, "DailyRewardPopupView");
 
   // current events and the notice's live multipliers
+  qmlRegisterType<CurrentEventButton>("Kelmo", 1, 0, "CurrentEventButton");
+  qmlRegisterType<CurrentEventPopupUtil>("Kelmo", 1, 0, "CurrentEventPopupUtil");
+  qmlRegisterType<EventBalloonAnim>("Kelmo", 1, 0, "EventBalloonAnim");
+  qmlRegisterType(QUrl("qrc:/kelmo/shop/events/CurrentEventButtonView.qml"), "Kelmo", 1, 0, "CurrentEventButtonView");
+  FirstAnniversaryUtil::Install();
 }
 
 }  // namespace shop

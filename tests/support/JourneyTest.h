@@ -18,7 +18,9 @@ namespace kelmo::test {
 //   class MachineJourney : public JourneyTest { MachineJourney() : JourneyTest(PreparedSave().Items(4, 3)) {} };
 class JourneyTest : public ::testing::Test {
  public:
-  // Points the game's time sources at a kelmo-services of this test's own, started here.
+  // Points the game's time sources at a kelmo-services of this test's own, started here, and its notice
+  // sources, unless the journey chose its own, at a port of this machine where nothing listens: a
+  // notice host that some other program runs on the default port never reaches a journey.
   // `serviceArguments` go to kelmo-services (a fixed --clock, a --source that fails).
   static driver::Driver::Options WithLocalTime(LocalServices& services, driver::Driver::Options options,
                                                const QStringList& serviceArguments = {}) {
@@ -28,6 +30,11 @@ class JourneyTest : public ::testing::Test {
     options.configuration.ntpHosts = {QStringLiteral("127.0.0.1")};
     options.configuration.ntpPort = services.Port();
     options.configuration.timeWebAddresses = {base + "4", base + "5", base + "6"};
+    const app::Configuration defaults;
+    if (options.configuration.noticeFileAddress == defaults.noticeFileAddress)
+      options.configuration.noticeFileAddress = QStringLiteral("http://127.0.0.1:1/notice.json");
+    if (options.configuration.documentDatabaseBase == defaults.documentDatabaseBase)
+      options.configuration.documentDatabaseBase = QStringLiteral("http://127.0.0.1:1/");
     return options;
   }
 

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 
+#include "app/config/Configuration.h"
 #include "driver/DriveCommand.h"
 #include "driver/Driver.h"
 #include "driver/ScriptRunner.h"
@@ -73,7 +74,11 @@ int main(int argc, char** argv) {
                                       QStringLiteral("Show the window and play at the speed of the wall clock."));
   const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Window size (default 540x960)."),
                                       QStringLiteral("WxH"), QStringLiteral("540x960"));
-  parser.addOptions({dataOption, prefsOption, seedOption, showOption, sizeOption});
+  const QCommandLineOption configOption(
+      QStringLiteral("config"),
+      QStringLiteral("A configuration file read over the defaults, as the game reads its own (default: none)."),
+      QStringLiteral("FILE"));
+  parser.addOptions({dataOption, prefsOption, seedOption, showOption, sizeOption, configOption});
   parser.addPositionalArgument(QStringLiteral("SCRIPT"),
                                QStringLiteral("The script to play, or - for standard input."));
   if (!parser.parse(QGuiApplication::arguments())) {
@@ -90,6 +95,14 @@ int main(int argc, char** argv) {
   }
 
   driver::Driver::Options options;
+  if (parser.isSet(configOption)) {
+    const QString path = parser.value(configOption);
+    if (!QFileInfo::exists(path)) {
+      Say(stderr, QStringLiteral("kelmo-drive: no configuration file '%1'").arg(path));
+      return kExitUsage;
+    }
+    options.configuration = app::Configuration::Load(path);
+  }
   bool seedOk = false;
   options.configuration.randomSeed = parser.value(seedOption).toULongLong(&seedOk);
   const auto size = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(parser.value(sizeOption));

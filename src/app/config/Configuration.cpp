@@ -117,6 +117,7 @@ const std::vector<Setting>& Settings() {
       Text("fileHostBase", &Configuration::fileHostBase),
       Text("documentDatabaseBase", &Configuration::documentDatabaseBase),
       Text("gameServerBase", &Configuration::gameServerBase),
+      Text("noticeFileAddress", &Configuration::noticeFileAddress),
       PlatformText("supportMailAddress", &platform::PlatformSettings::supportMailAddress),
       PlatformText("remoteLogAddress", &platform::PlatformSettings::remoteLogAddress),
       PlatformText("applicationIdentifier", &platform::PlatformSettings::applicationIdentifier),

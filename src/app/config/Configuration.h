@@ -35,6 +35,8 @@ struct Configuration {
   QString fileHostBase = "http://127.0.0.1:8123/files";
   QString documentDatabaseBase = "http://127.0.0.1:8125/";
   QString gameServerBase = "http://127.0.0.1:8126/";
+  // The operators' notice file on the static file host, asked when the document database does not answer.
+  QString noticeFileAddress = "http://127.0.0.1:8123/files/notice.json";
 
   // The platform layer: support address, store pages, ad and leaderboard ids, and how the local
   // stand-ins for the phone services answer (docs/platform.md lists the keys).

@@ -16,6 +16,7 @@
 #include "core/tables/Data.h"
 #include "core/text/FontManager.h"
 #include "engine/Component.h"
+#include "online/notice/NoticeManager.h"
 #include "online/support/ErrorReporter.h"
 #include "platform/ads/PlatformAdMobAds.h"
 #include "platform/backend/PlatformInterface.h"
@@ -79,6 +80,8 @@ class SingletonManager : public engine::Component {
   Q_PROPERTY(automation::FeverManager* feverManager MEMBER feverManager)
   // Time away: the board scene's background-time compensator.
   Q_PROPERTY(automation::BackgroundTimeCompensator* backgroundTimeCompensator MEMBER backgroundTimeCompensator)
+  // Notices and live events.
+  Q_PROPERTY(online::NoticeManager* noticeManager MEMBER noticeManager)
   Q_PROPERTY(QQmlListProperty<platform::TopNotchOffsetGroup> topNotchOffsetGroupList READ TopNotchList)
   Q_PROPERTY(QQmlListProperty<platform::BottomNotchOffsetGroup> bottomNotchOffsetGroupList READ BottomNotchList)
 
@@ -122,6 +125,8 @@ class SingletonManager : public engine::Component {
   QPointer<automation::FeverManager> feverManager;
   // Time away.
   QPointer<automation::BackgroundTimeCompensator> backgroundTimeCompensator;
+  // Notices and live events.
+  QPointer<online::NoticeManager> noticeManager;
   QList<platform::TopNotchOffsetGroup*> topNotchOffsetGroupList;
   QList<platform::BottomNotchOffsetGroup*> bottomNotchOffsetGroupList;
 

@@ -37,6 +37,9 @@ Item {
     // fever
     feverManager: fever
     backgroundTimeCompensator: compensator
+    // events: the notices and their live-event multipliers
+    noticeManager: noticeManager
+    // events end
   }
   Data { id: data }
   FontManager { id: fontManager }
@@ -104,6 +107,10 @@ Item {
   MusicSelector { id: musicSelector; objectName: "musicSelector"; music: MusicSelector.Normal }
   SkinManager { id: skinManager; objectName: "skinManager"; musicSelector: musicSelector }
   NetworkTime { id: networkTime; objectName: "networkTime" }
+  // events: the operators' notice, fetched after every load; it pushes the live-event multipliers
+  // into the board and the fever.
+  NoticeManager { id: noticeManager; objectName: "noticeManager"; feverManager: fever }
+  // events end
 
   // Time away: what the game was paused, covered by an ad or closed for is replayed into the lines
   // and cooldowns by the trusted clock.
@@ -453,6 +460,9 @@ Item {
         onClicked: dailyRewardPopup.popup.Open()
         DailyRewardPopupButton { id: dailyRewardPopupButton }
       }
+      // events: the current-events button and its balloon
+      CurrentEventButtonView { clock: networkTime; feverSource: fever }
+      // events end
     }
 
     // Legendary items and automatic serving: while the serving item is on the board, a round button
@@ -548,6 +558,9 @@ Item {
       popup.postprocessingBlur: idleBlur
       popup.networkTime: networkTime
       popup.platformAfterLogin: afterLogin
+      // events: the notice button of the settings opens the notice
+      popup.noticeManager: noticeManager
+      // events end
     }
     PopupLayer { id: popups }
     LocalServicesSheet { z: 1500 }

@@ -5,12 +5,14 @@
 #include "automation/fever/FeverReward.h"
 #include "board/hub/KelmoSpawner.h"
 #include "board/wallet/Saturating.h"
+#include "core/tables/Data.h"
 #include "core/text/LocalizedTextUtil.h"
 #include "core/util/KelmoRandom.h"
 #include "engine/Input.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "online/notice/NoticeData.h"
 #include "platform/device/Vibration.h"
 #include "save/autosave/AutoSaver.h"
 #include "shell/behaviours/Motion.h"
@@ -34,6 +36,15 @@ QString Text(const char* reference, std::initializer_list<core::FormatArg> args 
 
 QString Postfixed(core::UInt128 amount) {
   return QString::fromStdString(core::LocalizedTextUtil::Postfixed(amount));
+}
+
+// The name of the first-anniversary costume in the player's language.
+std::string FirstAnniversaryCostumeName() {
+  constexpr int kFirstAnniversaryCostumeId = 33;
+  if (!core::Data::DataSet || !core::Data::DataSet->CostumeData) return {};
+  for (const core::CostumeData& costume : *core::Data::DataSet->CostumeData)
+    if (costume.id.ToInt() == kFirstAnniversaryCostumeId) return core::LocalizedTextUtil::Localized(costume.name);
+  return {};
 }
 
 void Toast(const QString& text) {
@@ -257,8 +268,7 @@ bool FeverManager::FeverTimeFastforwardEnabled() {
 }
 
 int FeverManager::EventFeverRiceRateRatio() const {
-  if (!board::INetworkTime::EstimatedNetworkTimeInBetween(networkTime.Get(), eventBegin_, eventEnd_)) return 1;
-  return eventFeverRiceRateRatio_ < 2 ? 1 : eventFeverRiceRateRatio_;
+  return online::NoticeData::EffectiveRatio(networkTime.Get(), eventFeverRiceRateRatio_, eventBegin_, eventEnd_);
 }
 
 // --- taps ---
@@ -345,6 +355,7 @@ void FeverManager::ShowRewardPopup(bool oldInteractable, bool fastforward) {
     input.record = FeverRecord{saved->FeverRiceIncome(), saved->FeverTouchCount(), saved->FeverAutomaticTouchCount()};
   input.guaranteeMaxFeverRiceIncome = guaranteeMaxFeverRiceIncome_;
   input.fastforward = fastforward;
+  input.firstAnniversaryBonus = FeverRiceIncomeBonusEnabled && FeverRiceIncomeBonusEnabled();
   const FeverReward reward = ComputeFeverReward(input);
   guaranteeMaxFeverRiceIncome_ = false;
   eventFeverRiceIncome_ = reward.eventFeverRiceIncome;
@@ -361,6 +372,11 @@ void FeverManager::ShowRewardPopup(bool oldInteractable, bool fastforward) {
                      ? Text("\\$피버 타임 종료 팝업 본문 (보너스 터치 없을 때)$", {manualPerSec, amount})
                      : Text("\\$피버 타임 종료 팝업 본문 (보너스 터치 있을 때)$",
                             {manualPerSec, amount, static_cast<float>(automaticTouchCount_) / seconds});
+  if (reward.firstAnniversaryBonus) {
+    body += QStringLiteral("\n\n") +
+            Text("\\$스페셜 켈모 추가 에너지 문구$",
+                 {FirstAnniversaryCostumeName(), core::LocalizedTextUtil::Postfixed(*reward.firstAnniversaryBonus)});
+  }
   if (reward.newRecordLine) body += QStringLiteral("\n\n") + Text("\\에너지 보상 최고 기록 갱신!");
   if (reward.guaranteeLine) body += QStringLiteral("\n\n") + Text("\\최고 기록된 에너지 보상을 받았습니다.");
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlListProperty>
@@ -68,6 +70,8 @@ class FeverManager : public engine::Component, public board::IFeverManager {
   static constexpr float kFlashSmoothTimeSec = 0.02f;
   // The fast-forward button is a perk of this costume.
   static constexpr int kFastforwardCostumeId = 74;
+  // Whether the first-anniversary costume's fever bonus applies; off when unset. The current events set it.
+  static inline std::function<bool()> FeverRiceIncomeBonusEnabled;
 
   explicit FeverManager(QObject* parent = nullptr);
   ~FeverManager() override;

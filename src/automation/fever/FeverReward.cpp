@@ -11,9 +11,15 @@ using board::SaturatingMultiply;
 
 FeverReward ComputeFeverReward(const FeverRewardInput& input) {
   const core::UInt128 ratio(static_cast<uint64_t>(std::max(1, input.ratio)));
-  const core::UInt128 income = input.outcome.feverRiceIncome;
+  core::UInt128 income = input.outcome.feverRiceIncome;
   FeverReward reward;
   reward.eventFeverRiceIncome = SaturatingMultiply(ratio, income);
+  if (input.firstAnniversaryBonus && !input.fastforward) {
+    const core::UInt128 bonus = reward.eventFeverRiceIncome / 5;
+    reward.firstAnniversaryBonus = bonus;
+    income = SaturatingAdd(income, income / 5);
+    reward.eventFeverRiceIncome = SaturatingAdd(reward.eventFeverRiceIncome, bonus);
+  }
   reward.record = input.record;
   if (!reward.record) {
     // Nothing to beat and nothing to guarantee; a fast-forward is only offered over a record.

@@ -30,6 +30,8 @@ struct FeverRewardInput {
   // Set by a fever video: the dialog pays at least the best income on record.
   bool guaranteeMaxFeverRiceIncome = false;
   bool fastforward = false;
+  // Owning the first-anniversary costume high enough adds a fifth to a played fever's income and pay.
+  bool firstAnniversaryBonus = false;
 };
 
 struct FeverReward {
@@ -41,6 +43,8 @@ struct FeverReward {
   bool newRecordLine = false;
   // The dialog says that the best income on record was paid instead.
   bool guaranteeLine = false;
+  // The first-anniversary bonus added to the pay, for its own line; none when it does not apply.
+  std::optional<core::UInt128> firstAnniversaryBonus;
 };
 
 FeverReward ComputeFeverReward(const FeverRewardInput& input);

@@ -12,6 +12,7 @@
 #include "board/wallet/Saturating.h"
 #include "core/text/CompositeFormat.h"
 #include "engine/Log.h"
+#include "online/notice/NoticeData.h"
 
 namespace board {
 
@@ -174,11 +175,8 @@ void KelmoSpawner::SetKelmoGatherRiceUpgradePortionMultiplier(core::QelLong valu
 }
 
 int KelmoSpawner::EventRiceRateRatio() const {
-  if (!INetworkTime::EstimatedNetworkTimeInBetween(networkTime.Get(), EventRiceRateRatioBegin(),
-                                                   EventRiceRateRatioEnd())) {
-    return 1;
-  }
-  return wallet.eventRiceRateRatio < 2 ? 1 : wallet.eventRiceRateRatio;
+  return online::NoticeData::EffectiveRatio(networkTime.Get(), wallet.eventRiceRateRatio, EventRiceRateRatioBegin(),
+                                            EventRiceRateRatioEnd());
 }
 
 int KelmoSpawner::FullyUpgradedKelmoCount() {

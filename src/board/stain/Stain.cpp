@@ -10,6 +10,7 @@
 #include "engine/Instantiate.h"
 #include "engine/Loop.h"
 #include "engine/Time.h"
+#include "online/notice/NoticeData.h"
 #include "shell/sound/Sound.h"
 
 namespace board {
@@ -61,7 +62,9 @@ void Stain::CleanStain() {
   if (remainStain <= 0) return;  // already wiped away, waiting for the end of the frame
   if (stainDrag && stainDrag->DragStatus()) return;
   IKelmoSpawner* hub = KelmoSpawner::Instance.Get();
-  const int64_t ratio = networkTime && EventStainGemRatio ? EventStainGemRatio(networkTime.Get()) : 1;
+  // The live event's multiplier of stain gems, from the saved notice.
+  const std::shared_ptr<online::NoticeData> notice = hub ? hub->NoticeData() : nullptr;
+  const int64_t ratio = notice ? notice->GetEventStainGemRatio(networkTime.Get()) : 1;
   const StainRules::Wipe wipe = StainRules::WipeOnce(remainStain, hub ? hub->StainCleanRewardGem().ToLong() : 1,
                                                      hub ? hub->StainCleanFinishRewardGem().ToLong() : 5, ratio);
   shell::Sound::PlayWipeStain();

@@ -40,8 +40,6 @@ class Stain : public engine::Component {
 
   // How stains reach the items of the board; set by the items' side of the board.
   static inline StainRules::ItemAccess Items;
-  // The live event's multiplier of stain gems for a trusted clock; 1 when unset.
-  static inline std::function<int64_t(const INetworkTime*)> EventStainGemRatio;
 
   // One wipe: ignored while the stain is dragged or once it is gone.
   Q_INVOKABLE void CleanStain();

@@ -6,6 +6,7 @@
 
 #include "core/codec/Fields.h"
 #include "core/util/UDateTime.h"
+#include "platform/time/INetworkTime.h"
 
 namespace online {
 
@@ -22,6 +23,27 @@ struct NoticeData {
   core::UDateTime eventDrawRiceRateRatioEnd;
   core::UDateTime eventStainGemRatioBegin;
   core::UDateTime eventStainGemRatioEnd;
+
+  core::DateTime EventDrawRiceRateRatioBegin() const { return eventDrawRiceRateRatioBegin; }
+  core::DateTime EventDrawRiceRateRatioEnd() const { return eventDrawRiceRateRatioEnd; }
+  core::DateTime EventStainGemRatioBegin() const { return eventStainGemRatioBegin; }
+  core::DateTime EventStainGemRatioEnd() const { return eventStainGemRatioEnd; }
+
+  // The multipliers in force at the trusted clock's time; 1 outside their windows.
+  int32_t GetEventDrawRiceRateRatio(const platform::INetworkTime* clock) const {
+    return EffectiveRatio(clock, eventDrawRiceRateRatio, eventDrawRiceRateRatioBegin, eventDrawRiceRateRatioEnd);
+  }
+  int32_t GetEventStainGemRatio(const platform::INetworkTime* clock) const {
+    return EffectiveRatio(clock, eventStainGemRatio, eventStainGemRatioBegin, eventStainGemRatioEnd);
+  }
+
+  // The rule every live-event multiplier follows: it counts while begin <= the trusted time < end, and
+  // only from 2 upward. Without a clock only a window that has no begin is open.
+  static int32_t EffectiveRatio(const platform::INetworkTime* clock, int32_t stored, core::DateTime begin,
+                                core::DateTime end) {
+    if (!platform::INetworkTime::EstimatedNetworkTimeInBetween(clock, begin, end)) return 1;
+    return stored < 2 ? 1 : stored;
+  }
 
   static constexpr auto Fields() {
     using R = NoticeData;

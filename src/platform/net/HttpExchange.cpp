@@ -1,5 +1,7 @@
 #include "platform/net/HttpExchange.h"
 
+#include <algorithm>
+
 #include <QtCore/QCoreApplication>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkProxy>
@@ -93,6 +95,11 @@ void HttpExchange::Start() {
     Finish(HttpResult::ConnectionError, QStringLiteral("Redirect refused: ") + refusal);
   });
   QObject::connect(reply, &QNetworkReply::downloadProgress, guard_.get(), [this](qint64 received, qint64 total) {
+    if (request_.maxBodyBytes > 0 && std::max(received, total) > request_.maxBodyBytes) {
+      TakeHeaders();
+      Finish(HttpResult::DataProcessingError, TooLong());
+      return;
+    }
     if (total > 0) progress_ = static_cast<double>(received) / static_cast<double>(total);
   });
   QObject::connect(reply, &QNetworkReply::metaDataChanged, guard_.get(), [this, reply] {
@@ -123,7 +130,9 @@ void HttpExchange::OnFinished() {
   if (!reply || result_ != HttpResult::InProgress) return;
   TakeHeaders();
   const QNetworkReply::NetworkError error = reply->error();
-  if (error == QNetworkReply::NoError) {
+  if (request_.maxBodyBytes > 0 && reply->bytesAvailable() > request_.maxBodyBytes) {
+    Finish(HttpResult::DataProcessingError, TooLong());
+  } else if (error == QNetworkReply::NoError) {
     body_ = reply->readAll();
     Finish(HttpResult::Success, {});
   } else if (responseCode_ >= 400) {
@@ -132,6 +141,10 @@ void HttpExchange::OnFinished() {
   } else {
     Finish(HttpResult::ConnectionError, reply->errorString());
   }
+}
+
+QString HttpExchange::TooLong() const {
+  return QStringLiteral("Response longer than %1 bytes").arg(request_.maxBodyBytes);
 }
 
 void HttpExchange::Finish(HttpResult result, const QString& errorText) {

@@ -33,6 +33,8 @@ struct HttpRequest {
   double timeoutSec = 0;
   // Done as soon as the status and headers are in; the body is not read.
   bool headersOnly = false;
+  // A body longer than this ends the request as DataProcessingError; zero takes any length.
+  int64_t maxBodyBytes = 0;
 };
 
 // One HTTP(S) request, sent at once and never waited for on the spot: Qt's network events fill it on
@@ -72,6 +74,7 @@ class HttpExchange {
   void TakeHeaders();
   void OnFinished();
   void ReleaseReply();
+  QString TooLong() const;
 
   HttpRequest request_;
   HttpResult result_ = HttpResult::InProgress;

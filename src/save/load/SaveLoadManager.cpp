@@ -14,6 +14,8 @@
 #include "core/text/LocalizedTextUtil.h"
 #include "core/util/ActionQueueContext.h"
 #include "core/util/KelmoRandom.h"
+#include "online/notice/INoticeManager.h"
+#include "online/notice/NoticeData.h"
 #include "online/playlog/KelmoLogManager.h"
 #include "save/cloud/KelmoPlatform.h"
 #include "shell/config/ConfigPopup.h"
@@ -87,6 +89,7 @@ void SaveLoadManager::ResetData(board::IKelmoSpawner& spawner) {
   spawner.SetMahjongLastStageFailed(false);
   spawner.SetStashedRewardJsonList(std::vector<core::QelString>{});
   spawner.SetLastDailyRewardRedeemedTicksList(std::vector<core::QelLong>{core::QelLong(0)});
+  spawner.SetNoticeData(std::make_shared<online::NoticeData>());
   // A computer can draw the board smoothly: a new player there starts in performance mode.
   const int runtime = core::KelmoApplication::RuntimePlatform();
   const bool mobile = runtime == core::runtime_platform::kAndroid || runtime == core::runtime_platform::kIPhone;
@@ -154,7 +157,7 @@ void SaveLoadManager::ShowFirstInstallWelcomePopup(board::IKelmoSpawner& spawner
 
 void SaveLoadManager::CloseConfirmPopupAndCheckNoticeSilently() {
   if (platform::IPlatformConfirmPopup* dialog = shell::ConfirmPopup::Instance.Get()) dialog->Close();
-  // The notices arrive with the online services; until then there is nothing to check.
+  if (online::INoticeManager* notices = online::INoticeManager::Instance.Get()) notices->CheckNoticeSilently();
 }
 
 // --- the cloud save's questions: the cloud adapter reads the blob's summary ---

@@ -7,11 +7,13 @@
 #include "core/storage/KelmoFile.h"
 #include "core/storage/KelmoPlayerPrefs.h"
 #include "engine/Log.h"
+#include "online/notice/INoticeManager.h"
 #include "online/playlog/KelmoLogManager.h"
 #include "save/load/NotSupportedKelmoSaveDataVersionException.h"
 #include "save/load/SaveFileNotFoundException.h"
 #include "save/load/SaveLoadManager.h"
 #include "save/load/SaveSteps.h"
+#include "shell/config/ConfigPopup.h"
 
 namespace save {
 
@@ -116,6 +118,9 @@ bool SaveLoadManager::LoadInternal(board::IKelmoSpawner& spawner) {
   steps.check(data);
   steps.apply(data, spawner);
   lastLoadedRecord = std::make_shared<const KelmoSaveData2>(std::move(data));
+  // The editor reads the developers' notices.
+  if (core::KelmoApplication::IsEditor()) shell::ConfigPopup::SetNoticeDbPostfix(QStringLiteral("Dev"));
+  if (online::INoticeManager* notices = online::INoticeManager::Instance.Get()) notices->CheckNoticeSilently();
   return true;
 }
 

@@ -104,6 +104,44 @@ bool ConfigPopup::EtcGroupVisible() {
   return popup && popup->scene && popup->scene->CheatMode();
 }
 
+namespace {
+
+QString& DocumentBase() {
+  static QString base;
+  return base;
+}
+
+QString& NoticePostfix() {
+  static QString postfix;
+  return postfix;
+}
+
+}  // namespace
+
+void ConfigPopup::SetBaseUrl(const QString& address) {
+  // One slash joins the root and a path, however the root was written.
+  QString base = address;
+  while (base.endsWith(QLatin1Char('/')))
+    base.chop(1);
+  DocumentBase() = base;
+}
+
+QString ConfigPopup::BaseUrl() {
+  return DocumentBase();
+}
+
+void ConfigPopup::SetNoticeDbPostfix(const QString& postfix) {
+  NoticePostfix() = postfix;
+}
+
+QString ConfigPopup::NoticeDbPostfix() {
+  return NoticePostfix();
+}
+
+QString ConfigPopup::NoticeDbUrl() {
+  return BaseUrl() + QStringLiteral("/notice") + NoticeDbPostfix();
+}
+
 void ConfigPopup::SetScene(std::shared_ptr<IConfigPopupScene> newScene) {
   scene = std::move(newScene);
   if (!scene) return;

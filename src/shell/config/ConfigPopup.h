@@ -112,6 +112,15 @@ class ConfigPopup : public engine::Component {
   // The extra group (community, notice): for Korean systems, and in cheat mode.
   static bool EtcGroupVisible();
 
+  // The document database's document root (a configuration value) and the notice collection's
+  // postfix: empty for players, "Dev" for the developers' notices.
+  static void SetBaseUrl(const QString& address);
+  static QString BaseUrl();
+  static void SetNoticeDbPostfix(const QString& postfix);
+  static QString NoticeDbPostfix();
+  // The notice collection: BaseUrl + "/notice" + the postfix.
+  static QString NoticeDbUrl();
+
   using engine::Component::Component;
 
   QPointer<Subcanvas> subcanvas;

@@ -133,7 +133,10 @@ PopupCanvas {
           anchors.horizontalCenter: parent.horizontalCenter
           width: parent.width
           height: parent.height + popup.popupImageTopOffset
-          source: popup.popupImageSprite !== "" ? Atlas.spriteUrl(popup.popupImageSprite) : ""
+          // A picture path of the atlases, or an address of its own (a downloaded or built picture).
+          source: popup.popupImageSprite === "" ? ""
+                  : popup.popupImageSprite.indexOf(":") > 0 ? popup.popupImageSprite
+                  : Atlas.spriteUrl(popup.popupImageSprite)
           sourceSize.height: height * 2
           fillMode: Image.PreserveAspectFit
           smooth: true

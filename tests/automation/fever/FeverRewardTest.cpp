@@ -74,4 +74,44 @@ TEST(FeverReward, TouchRecordsKeepTheLargerCountEach) {
   EXPECT_EQ(reward.record->feverAutomaticTouchCount, UInt128(30u));
 }
 
+// The first-anniversary costume adds a fifth of the pay (and of the income, which the record sees);
+// a fast-forward, which had no taps, gets no bonus.
+TEST(FeverReward, TheFirstAnniversaryBonusAddsAFifthToAPlayedFever) {
+  struct Case {
+    const char* what;
+    FeverRewardInput input;
+    UInt128 pays;
+    std::optional<UInt128> bonus;
+    UInt128 bestAfter;
+  };
+  const Case cases[] = {
+      {"a played fever", {{30'000, 10, 0}, 1, Record(0, 0), false, false, true}, 36'000, UInt128(6'000u), 36'000},
+      {"in an event the fifth is of the event's pay",
+       {{30'000, 10, 0}, 2, Record(0, 0), false, false, true},
+       72'000,
+       UInt128(12'000u),
+       36'000},
+      {"the bonus can beat a record the fever alone would not",
+       {{27'000, 10, 0}, 1, Record(kBest), false, false, true},
+       32'400,
+       UInt128(5'400u),
+       32'400},
+      {"a fast-forward has none", {{kBest, 10, 0}, 1, Record(kBest), true, true, true}, 2 * kBest, std::nullopt, kBest},
+      {"without the costume none",
+       {{30'000, 10, 0}, 1, Record(0, 0), false, false, false},
+       30'000,
+       std::nullopt,
+       30'000},
+      {"it saturates", {{kMax, 10, 0}, 1, Record(0), false, false, true}, kMax, kMax / 5, kMax},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const automation::FeverReward reward = ComputeFeverReward(c.input);
+    EXPECT_EQ(reward.eventFeverRiceIncome, c.pays);
+    EXPECT_EQ(reward.firstAnniversaryBonus, c.bonus);
+    ASSERT_TRUE(reward.record);
+    EXPECT_EQ(reward.record->feverRiceIncome, c.bestAfter);
+  }
+}
+
 }  // namespace

@@ -65,6 +65,22 @@ TEST_F(HttpExchangeTest, EntityTagsTurnARepeatIntoNotModified) {
   EXPECT_EQ(missing->ResponseCode(), 404);
 }
 
+TEST_F(HttpExchangeTest, ABodyPastItsLimitEndsTheRequest) {
+  QFile big(files.filePath("big.bin"));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  big.write(QByteArray(300 * 1024, 'x'));
+  big.close();
+  HttpRequest limited = Get(services.Url("/files/big.bin"));
+  limited.maxBodyBytes = 64 * 1024;
+  const auto refused = Fetch(limited);
+  EXPECT_EQ(refused->Result(), HttpResult::DataProcessingError);
+  EXPECT_TRUE(refused->Body().isEmpty());
+
+  HttpRequest roomy = Get(services.Url("/files/table.bin"));
+  roomy.maxBodyBytes = 64 * 1024;
+  EXPECT_EQ(Fetch(roomy)->Body(), "first bytes") << "a body within the limit arrives whole";
+}
+
 TEST_F(HttpExchangeTest, WhatCannotBeTrustedIsNeverAsked) {
   // Plain http beyond this machine is refused before anything is sent.
   const auto plain = HttpExchange::Send(Get("http://192.0.2.1/files/table.bin"));

@@ -121,8 +121,9 @@ TEST_F(RoundTrip, AGameSavedOnOneBoardComesBackWholeOnAFreshOne) {
                                                                 {"ticket", core::UInt128(4'294'967'295ull)}}));
 
   const KelmoSaveData2 savedAgain = GatherKelmoSaveData2(*hub, &saved);
-  EXPECT_EQ(DifferingMembers(saved, savedAgain), std::vector<std::string>{"noticeData"});
-  ASSERT_TRUE(savedAgain.noticeData) << "a save without a notice loads one with no live event";
+  EXPECT_EQ(DifferingMembers(saved, savedAgain), std::vector<std::string>{});
+  ASSERT_TRUE(saved.noticeData) << "a new player starts with a notice record";
+  ASSERT_TRUE(savedAgain.noticeData);
   EXPECT_EQ(savedAgain.noticeData->eventDrawRiceRateRatio, 1);
   // What the board cannot hold is carried unchanged through both saves.
   const std::vector<std::string> fromLastLoaded = DifferingMembers(lastLoaded, savedAgain);

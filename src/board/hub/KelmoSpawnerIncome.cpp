@@ -139,7 +139,7 @@ void KelmoSpawner::UpdateRiceRateSingleTick() {
     wallet.eventRiceRateRatioVisible = eventVisible;
     changed = true;
   }
-  if (eventVisible) assign(wallet.eventRiceRateRatioText, "EVENT x" + std::to_string(ratio));
+  if (eventVisible) assign(wallet.eventRiceRateRatioText, core::LocalizedTextUtil::Localized("\\EVENT x{0}", {ratio}));
   if (changed) emit riceRateTextChanged();
 }
 

@@ -11,12 +11,11 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
-#include "automation/QmlTypes.h"
+#include "BenchHost.h"
 #include "automation/away/BackgroundTimeCompensator.h"
 #include "automation/bar/SpecialFeaturesGroup.h"
 #include "automation/lootbox/LootBox.h"
 #include "automation/lootbox/LootBox2.h"
-#include "board/QmlTypes.h"
 #include "board/features/IAutoMerger.h"
 #include "board/features/ISpecialFeaturesGroup.h"
 #include "board/hub/KelmoSpawner.h"
@@ -25,16 +24,10 @@
 #include "board/spawn/KelmoSpawnPlanEntry.h"
 #include "core/tables/Data.h"
 #include "core/tables/DataSet.h"
-#include "core/text/TextQmlTypes.h"
 #include "engine/Game.h"
 #include "engine/Loop.h"
-#include "online/QmlTypes.h"
-#include "shell/QmlTypes.h"
-#include "ui/QmlTypes.h"
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 // The main screen's board: a 480 x 360 board on the canvas with its item layer and the hub.
 constexpr const char* kBoardScene = R"(
@@ -75,41 +68,8 @@ Item {
 }
 )";
 
-void RegisterOnce() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  ui::RegisterQmlTypes();
-  core::RegisterTextQmlTypes();
-  core::RegisterDataQmlTypes();
-  online::RegisterQmlTypes();
-  shell::RegisterQmlTypes();
-  board::RegisterQmlTypes();
-  automation::RegisterQmlTypes();
-  core::Data::AssignSharedDataSetConditional();
-}
-
-// A game hosting one QML scene made from text.
-class Host {
- public:
-  explicit Host(const char* scene) {
-    RegisterOnce();
-    game = std::make_unique<engine::Game>(engine::Game::Options{{540, 960}, false, true});
-    QQmlComponent component(&game->Qml());
-    component.setData(scene, QUrl(QStringLiteral("qrc:/bench/Scene.qml")));
-    root.reset(qobject_cast<QQuickItem*>(component.create()));
-    if (!root) qFatal("%s", qPrintable(component.errorString()));
-    root->setParentItem(&game->Stage());
-    game->Step(kFrame);
-  }
-  ~Host() {
-    board::KelmoSpawner::Instance = nullptr;
-    root.reset();
-  }
-
-  std::unique_ptr<engine::Game> game;
-  std::unique_ptr<QQuickItem> root;
-};
+using bench::Host;
+using bench::kFrame;
 
 class Board : public Host {
  public:
@@ -158,45 +118,11 @@ void BM_BoardFrameLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardFrameLogic)->Arg(1000)->Arg(2000)->Arg(3000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// The main screen's board with the special-features bar along its lower edge.
-constexpr const char* kBarBoardScene = R"(
-import QtQuick
-import Kelmo
-Item {
-  width: 540; height: 960
-  readonly property alias hub: hub
-  readonly property alias boardItems: boardItems
-  readonly property alias bar: specialFeatures
-  KelmoCamera { mainCamera: canvas }
-  KelmoSpawner {
-    id: hub
-    spawnRect: boardItems
-    kelmoPooler: boardItems.pooler
-    mainCamera: canvas
-    specialFeatureGroup: specialFeatures.group
-  }
-  Item {
-    id: canvas
-    anchors.fill: parent
-    Rectangle {
-      x: 30; y: 260; width: 480; height: 360; color: Theme.wood
-      BoardItems { id: boardItems }
-      SpecialFeaturesBar {
-        id: specialFeatures
-        lootBoxTemplate: Component { LootBoxView {} }
-        lootBox2Template: Component { LootBox2View {} }
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 10 }
-      }
-    }
-  }
-}
-)";
-
 // A frame of game logic on a board of N items with eight switched-on machines of the bar merging
 // pairs (five charges each, a new one every 10 s), two loot boxes of each kind ready for the opener,
 // and one of every legendary item walking about at its work.
 void BM_BoardFrameLogicWithMachinesAndLegends(benchmark::State& state) {
-  Host host(kBarBoardScene);
+  Host host(bench::BarBoardScene());
   auto* hub = qobject_cast<board::KelmoSpawner*>(host.root->property("hub").value<QObject*>());
   board::KelmoSpawner::PublishFirstPresent(hub, nullptr, nullptr);
   hub->SetMaxSpawnCount(1'000'000);

@@ -7,89 +7,27 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 
-#include "automation/QmlTypes.h"
+#include "BenchHost.h"
 #include "automation/bar/SpecialFeaturesGroup.h"
-#include "board/QmlTypes.h"
 #include "board/hub/KelmoSpawner.h"
 #include "core/tables/Data.h"
 #include "core/tables/DataSet.h"
-#include "core/text/TextQmlTypes.h"
 #include "engine/Game.h"
-#include "online/QmlTypes.h"
-#include "shell/QmlTypes.h"
 #include "shell/behaviours/GameObjectToggle.h"
-#include "shop/QmlTypes.h"
 #include "shop/popup/ShopPopup.h"
 #include "shop/popup/ShopProductEntry.h"
 #include "shop/popup/ShopProductNonpurchaseButton.h"
-#include "ui/QmlTypes.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
-constexpr const char* kShopScene = R"(
-import QtQuick
-import Kelmo
-Item {
-  width: 540; height: 960
-  readonly property alias hub: hub
-  readonly property alias shop: shop
-  readonly property alias bar: specialFeatures
-  KelmoCamera { mainCamera: canvas }
-  KelmoSpawner {
-    id: hub
-    spawnRect: boardItems
-    kelmoPooler: boardItems.pooler
-    mainCamera: canvas
-    specialFeatureGroup: specialFeatures.group
-  }
-  Item {
-    id: canvas
-    anchors.fill: parent
-    Rectangle {
-      x: 30; y: 260; width: 480; height: 360; color: Theme.wood
-      BoardItems { id: boardItems }
-      SpecialFeaturesBar {
-        id: specialFeatures
-        lootBoxTemplate: Component { LootBoxView {} }
-        lootBox2Template: Component { LootBox2View {} }
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 10 }
-      }
-    }
-    ShopPopupView { id: shop }
-  }
-}
-)";
-
-void RegisterOnce() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  ui::RegisterQmlTypes();
-  core::RegisterTextQmlTypes();
-  core::RegisterDataQmlTypes();
-  online::RegisterQmlTypes();
-  shell::RegisterQmlTypes();
-  board::RegisterQmlTypes();
-  automation::RegisterQmlTypes();
-  shop::RegisterQmlTypes();
-  core::Data::AssignSharedDataSetConditional();
-}
+using bench::kFrame;
 
 // The board and the shop of a player far along: ten lines at their late steps, eight machines, every
 // legendary item on the board and plenty of rice.
-class LateGameShop {
+class LateGameShop : public bench::Host {
  public:
-  LateGameShop() {
-    RegisterOnce();
-    game = std::make_unique<engine::Game>(engine::Game::Options{{540, 960}, false, true});
-    QQmlComponent component(&game->Qml());
-    component.setData(kShopScene, QUrl(QStringLiteral("qrc:/bench/ShopScene.qml")));
-    root.reset(qobject_cast<QQuickItem*>(component.create()));
-    if (!root) qFatal("%s", qPrintable(component.errorString()));
-    root->setParentItem(&game->Stage());
-    game->Step(kFrame);
+  LateGameShop()
+      : Host(bench::BarBoardScene("  readonly property alias shop: shop\n", "    ShopPopupView { id: shop }\n")) {
     hub = qobject_cast<board::KelmoSpawner*>(root->property("hub").value<QObject*>());
     board::KelmoSpawner::PublishFirstPresent(hub, nullptr, nullptr);
     auto* shopItem = qobject_cast<QQuickItem*>(root->property("shop").value<QObject*>());
@@ -119,13 +57,6 @@ class LateGameShop {
     for (int i = 0; i < 30; ++i)
       game->Step(kFrame);
   }
-  ~LateGameShop() {
-    board::KelmoSpawner::Instance = nullptr;
-    root.reset();
-  }
-
-  std::unique_ptr<engine::Game> game;
-  std::unique_ptr<QQuickItem> root;
   board::KelmoSpawner* hub = nullptr;
   shop::ShopPopup* shop = nullptr;
   shell::GameObjectToggle* toggle = nullptr;

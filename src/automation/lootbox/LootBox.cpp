@@ -5,9 +5,9 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
-#include "board/effects/BoardSpace.h"
 #include "board/features/ISpecialFeaturesGroup.h"
 #include "board/hub/KelmoSpawner.h"
+#include "board/wallet/ClaimFlight.h"
 #include "core/text/CompositeFormat.h"
 #include "core/text/LocalizedTextUtil.h"
 #include "engine/Log.h"
@@ -19,23 +19,6 @@ namespace {
 
 QString Text(const char* reference, std::initializer_list<core::FormatArg> args = {}) {
   return QString::fromStdString(core::LocalizedTextUtil::Localized(reference, args));
-}
-
-// A copy of the claim button's picture under the flying layer, where the refund flies from.
-QQuickItem* LaunchRefundRice(QQmlEngine* engine, board::IKelmoSpawner& hub, QObject* claimImage) {
-  QQuickItem* parent = hub.AnimatedIncrementParent();
-  if (!engine || !parent) return nullptr;
-  QQmlComponent component(engine, QUrl(QString::fromLatin1(LootBox::kRecallRiceIconUrl)));
-  auto* icon = qobject_cast<QQuickItem*>(component.create());
-  if (!icon) {
-    engine::Log::Error(QStringLiteral("The recall's rice icon cannot be made: ") + component.errorString());
-    return nullptr;
-  }
-  icon->setParent(parent);
-  icon->setParentItem(parent);
-  if (auto* from = qobject_cast<QQuickItem*>(claimImage))
-    board::BoardSpace::SetWorldCentre(icon, board::BoardSpace::WorldCentre(from));
-  return icon;
 }
 
 }  // namespace
@@ -76,22 +59,20 @@ void LootBox::ProcessRecall2() {
   const int level = std::max(1, hub->LastKelmoLevel());
   hub->SpawnPlatedKelmo(level);
   hub->SpawnPlatedKelmo(level);
-  QQmlEngine* engine = qmlEngine(this);
   // This box goes with the others of its kind; nothing below may touch it.
   if (board::ISpecialFeaturesGroup* bar = hub->SpecialFeatureGroup()) bar->DestroyAllLootBox1s();
 
   platform::IPlatformConfirmPopup* dialog = shell::ConfirmPopup::Instance.Get();
   if (!dialog) return;
-  QPointer<QQmlEngine> scene(engine);
   dialog->OpenRiceClaimPopup(
       Text("\\리콜 안내문 본문 3단계"), QString::fromStdString(core::CompositeFormat("+{0:n0}", {refund})),
-      [refund, scene] {
+      [refund] {
         platform::IPlatformConfirmPopup* claim = shell::ConfirmPopup::Instance.Get();
         board::IKelmoSpawner* hub = board::KelmoSpawner::Instance.Get();
         QObject* claimImage = claim ? claim->ClaimImageGameObject() : nullptr;
         if (claim) claim->Close();
         if (!hub) return;
-        QQuickItem* icon = LaunchRefundRice(scene, *hub, claimImage);
+        QQuickItem* icon = board::LaunchClaimIcon(*hub, claimImage, QStringLiteral("Sprites/Icons/rice_claim"));
         hub->IncreaseRiceAnimated(refund, icon, online::KelmoLogEntry::Type::RiceAddLootBoxRecallReward, 0);
       },
       Text("\\리콜 최종 확인"), platform::Header::Normal, -1);

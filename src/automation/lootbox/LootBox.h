@@ -17,8 +17,6 @@ class LootBox : public LootBoxBase {
 
   // The picture of the recall dialog.
   static constexpr const char* kRecallSprite = "Sprites/Icons/shop_item_006";
-  // The flying rice of the refund's claim, made from the scene's engine because the box is gone by then.
-  static constexpr const char* kRecallRiceIconUrl = "qrc:/kelmo/automation/lootbox/RecallRiceIcon.qml";
 
   // The open control: the recall's first step.
   Q_INVOKABLE void OpenLootBox();

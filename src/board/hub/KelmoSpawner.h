@@ -291,6 +291,9 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   void UpdateLuckyDrawButton();
   void UpdateMahjongButton();
   void UpdateBlurWatchdog();
+  // The one-off gift for an advertising outage, when a save still owes it: four dialogs queued at start.
+  void CheckAdOutageGift();
+  void AddAdOutageGift();
   void UpdateLuckyDrawFast();
 
   // --- popup registry, badges, start-up dialogs, side services (KelmoSpawnerServices.cpp) ---

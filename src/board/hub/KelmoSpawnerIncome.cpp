@@ -49,6 +49,7 @@ void KelmoSpawner::Start() {
   UpdateLuckyDrawButton();
   UpdateMahjongButton();
   UpdateBlurWatchdog();
+  CheckAdOutageGift();
   // Start-up actions (welcome dialogs and the like) run one after another.
   core::ActionQueueContext::Start(std::move(popups.pendingActionListAtStart));
   popups.pendingActionListAtStart.clear();

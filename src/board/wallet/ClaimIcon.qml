@@ -3,7 +3,7 @@ import QtQuick
 import Kelmo
 
 Image {
-    objectName: "shopClaimIcon"
+    objectName: "claimIcon"
     property string sprite: "Sprites/Icons/gem_claim"
     width: 56
     height: 56

@@ -23,6 +23,7 @@
 #include "platform/QmlTypes.h"
 #include "platform/net/NetQmlTypes.h"
 #include "platform/time/NetworkTime.h"
+#include "progression/QmlTypes.h"
 #include "save/QmlTypes.h"
 #include "shell/QmlTypes.h"
 #include "shell/config/ConfigPopup.h"
@@ -63,6 +64,7 @@ void RegisterEverything() {
   online::RegisterServicesQmlTypes();
   save::RegisterQmlTypes();
   shop::RegisterQmlTypes();
+  progression::RegisterQmlTypes();
   qmlRegisterType<SingletonManager>("Kelmo", 1, 0, "SingletonManager");
   for (const auto& scene : kScenes) {
     engine::Scenes::Register(QString::fromLatin1(scene.name),

@@ -9,6 +9,8 @@ Item {
   // The name's text reference, without the backslash.
   property string labelStrRef
   property bool badgeVisible: false
+  // The badge itself, for a badge that the game shows and hides from C++ (leave badgeVisible alone then).
+  readonly property alias badgeItem: badge
   property string badgeText: "!"
   signal clicked()
 

@@ -25,6 +25,11 @@ class INewKelmoPopup {
   virtual void UpdateMaxAge() = 0;
   // Shows or hides the merge-protection switches as the option and the board allow.
   virtual void UpdateToggleMergeGroup() = 0;
+  // The costume or legend cell it was opened from, if any.
+  virtual progression::CostumeEntry* CurrentCostumeEntry() const = 0;
+  virtual progression::LegendKelmoEntry* CurrentLegendKelmoEntry() const = 0;
+  // Sets the popup's costume-or-legend switch; a cell whose own switch changed keeps the popup in step.
+  virtual void SetToggleCostumeOrLegendKelmoIsOn(bool on) = 0;
 };
 
 }  // namespace board

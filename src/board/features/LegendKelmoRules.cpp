@@ -5,6 +5,9 @@
 #include "board/features/IPlatedReward.h"
 #include "board/hub/IKelmoSpawner.h"
 #include "board/pool/KelmoOrderedSet.h"
+#include "board/spawn/KelmoSpawnType.h"
+#include "core/tables/Data.h"
+#include "engine/Log.h"
 
 namespace board::LegendKelmoRules {
 
@@ -35,6 +38,33 @@ bool IsLegendKelmoLevelPlated(IKelmoSpawner& hub, int level) {
 bool IsLegendKelmoUnavailable(IKelmoSpawner& hub, int level) {
   return !IsLegendKelmoLevelStashed(hub, level) && !IsLegendKelmoLevelSpawned(hub, level) &&
          !IsLegendKelmoLevelPlated(hub, level);
+}
+
+bool ToggleLegendKelmoLevel(IKelmoSpawner& hub, int level, bool on) {
+  const auto& tables = core::Data::DataSet;
+  const bool known = tables && tables->LegendKelmoData &&
+                     std::ranges::any_of(*tables->LegendKelmoData,
+                                         [level](const core::LegendKelmoData& row) { return row.id.ToInt() == level; });
+  if (!known) engine::Log::Error(QStringLiteral("Cannot find legend kelmo data with level %1").arg(level));
+  QelIntList& stash = hub.StashedLegendKelmoList();
+  if (on) {
+    const auto stashed = std::ranges::count_if(stash, [level](core::QelInt entry) { return entry.ToInt() == level; });
+    if (hub.CanSpawnKelmoCount() < stashed) {
+      hub.ShowCannotSpawnKelmoByCapacityWarning(true);
+      return false;
+    }
+    std::erase_if(stash, [level](core::QelInt entry) { return entry.ToInt() == level; });
+    for (int i = 0; i < stashed; ++i)
+      hub.SpawnKelmo(level, KelmoSpawnType::FromStashed, 0, 1, false);
+    return true;
+  }
+  // Despawning changes the level's live set: walk a copy.
+  const std::vector<Kelmo*> onBoard(hub.GetKelmoListByLevel(level).begin(), hub.GetKelmoListByLevel(level).end());
+  for (Kelmo* kelmo : onBoard) {
+    hub.DespawnKelmo(kelmo, false, false);
+    stash.push_back(core::QelInt(level));
+  }
+  return true;
 }
 
 }  // namespace board::LegendKelmoRules

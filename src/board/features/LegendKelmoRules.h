@@ -18,6 +18,11 @@ bool IsLegendKelmoLevelPlated(IKelmoSpawner& hub, int level);
 // Neither in the stash, nor on the board, nor on a plate.
 bool IsLegendKelmoUnavailable(IKelmoSpawner& hub, int level);
 
+// Brings every stashed item of a legendary level onto the board (on), or puts every one on the board
+// into the stash (off). Bringing out is refused with the capacity warning when the board has no room
+// for all of them; false then, true otherwise (also when there was nothing to move).
+bool ToggleLegendKelmoLevel(IKelmoSpawner& hub, int level, bool on);
+
 }  // namespace LegendKelmoRules
 
 }  // namespace board

@@ -12,6 +12,7 @@
 
 #include "board/features/IDailyRewardPopup.h"
 #include "board/features/IFeverManager.h"
+#include "board/features/ILabPopupUtil.h"
 #include "board/features/INetworkTime.h"
 #include "board/features/INewKelmoPopup.h"
 #include "board/features/IOrderPlateRect.h"
@@ -65,6 +66,7 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   Q_PROPERTY(QQuickItem* riceImage MEMBER riceImage)
   Q_PROPERTY(QQuickItem* gemImage MEMBER gemImage)
   Q_PROPERTY(QQuickItem* achievementNewImage MEMBER achievementNewImage)
+  Q_PROPERTY(QQuickItem* bookNewImage MEMBER bookNewImage)
   Q_PROPERTY(QQuickItem* userEmergency MEMBER userEmergency)
   Q_PROPERTY(QQuickItem* mainCamera MEMBER mainCamera)
   Q_PROPERTY(QQmlComponent* kelmoLevel1ParticlePrefab MEMBER kelmoLevel1ParticlePrefab)
@@ -72,6 +74,7 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   Q_PROPERTY(QObject* newKelmoPopup READ NewKelmoPopupObject WRITE SetNewKelmoPopupObject)
   // The daily-reward popup, told when a reward was taken.
   Q_PROPERTY(QObject* dailyRewardPopup READ DailyRewardPopupObject WRITE SetDailyRewardPopupObject)
+  Q_PROPERTY(QObject* labPopupUtil READ LabPopupUtilObject WRITE SetLabPopupUtilObject)
   // The scene's small popups, which keep automatic spawning waiting while one is open.
   Q_PROPERTY(QQmlListProperty<shell::Subcanvas> smallPopupSubcanvasList READ SmallPopupSubcanvasListProperty)
   Q_PROPERTY(QObject* specialFeatureGroup READ SpecialFeatureGroupObject WRITE SetSpecialFeatureGroupObject)
@@ -138,6 +141,8 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   QPointer<QQuickItem> riceImage;
   QPointer<QQuickItem> gemImage;
   QPointer<QQuickItem> achievementNewImage;
+  // The 'new' badge of the book button: a new level brought a costume.
+  QPointer<QQuickItem> bookNewImage;
   QPointer<QQuickItem> userEmergency;
   QPointer<QQuickItem> mainCamera;
   QPointer<QQmlComponent> kelmoLevel1ParticlePrefab;
@@ -145,6 +150,7 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   QList<QPointer<shell::Subcanvas>> smallPopupSubcanvasList;
   InterfaceRef<INewKelmoPopup> newKelmoPopup;
   InterfaceRef<IDailyRewardPopup> dailyRewardPopup;
+  InterfaceRef<ILabPopupUtil> labPopupUtil;
   InterfaceRef<ISpecialFeaturesGroup> specialFeatureGroup;
   InterfaceRef<IOrderPlateRect> orderPlateRect;
   QPointer<QQuickItem> platedRewardRect;
@@ -441,6 +447,7 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   void gemTextChanged();
 
  protected:
+  void Awake() override;
   void Start() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
@@ -481,6 +488,8 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   void SetNewKelmoPopupObject(QObject* o) { newKelmoPopup.Set(o, "newKelmoPopup"); }
   QObject* DailyRewardPopupObject() const { return dailyRewardPopup.Object(); }
   void SetDailyRewardPopupObject(QObject* o) { dailyRewardPopup.Set(o, "dailyRewardPopup"); }
+  QObject* LabPopupUtilObject() const { return labPopupUtil.Object(); }
+  void SetLabPopupUtilObject(QObject* o) { labPopupUtil.Set(o, "labPopupUtil"); }
   QObject* SpecialFeatureGroupObject() const { return specialFeatureGroup.Object(); }
   void SetSpecialFeatureGroupObject(QObject* o) { specialFeatureGroup.Set(o, "specialFeatureGroup"); }
   QObject* OrderPlateRectObject() const { return orderPlateRect.Object(); }

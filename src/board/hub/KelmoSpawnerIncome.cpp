@@ -3,6 +3,7 @@
 // what the items earn, and the one-second cooldown and play-time ticks.
 #include <QCoreApplication>
 
+#include "board/features/IAchievementPopup.h"
 #include "board/features/IBackgroundTimeCompensator.h"
 #include "board/features/IKelmoLeaderboard.h"
 #include "board/hub/KelmoSpawner.h"
@@ -27,6 +28,12 @@ core::UInt128 BasePortion(int level) {
 
 // --- life of the board ---
 
+void KelmoSpawner::Awake() {
+  engine::Component::Awake();
+  for (QQuickItem* badge : {achievementNewImage.data(), bookNewImage.data()})
+    if (badge) badge->setVisible(false);
+}
+
 void KelmoSpawner::Start() {
   // Without its tables the board cannot start; the data component has told the player why.
   if (!core::Data::DataSet) return;
@@ -45,6 +52,8 @@ void KelmoSpawner::Start() {
   UpdateShopProductCooltimeTick(1);
   UpdateQuizCooltime(1'000'000);
   StartRoutine(OneSecondTicks());
+  if (IAchievementPopup* achievements = IAchievementPopup::Instance.Get())
+    achievements->UpdateAchievementTab(QString());
   UpdateScreenshotButton();
   UpdateLuckyDrawButton();
   UpdateMahjongButton();

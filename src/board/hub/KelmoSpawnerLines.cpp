@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "board/features/CostumeRules.h"
 #include "board/hub/KelmoSpawner.h"
 #include "core/tables/Data.h"
 #include "engine/Log.h"
@@ -234,9 +235,15 @@ std::optional<shell::Sprite> KelmoSpawner::GetWholeKelmoImage(int level) {
   }
   const auto& tables = core::Data::DataSet;
   if (!tables || !tables->KelmoData || tables->KelmoData->size() < static_cast<size_t>(level)) return std::nullopt;
-  // A level whose costume the player has switched on will show the costume's picture; costumes come
-  // with the book.
-  return shell::Atlas::Load(QString::fromStdString(tables->GetKelmoData(level)->sprite.ToString()));
+  const core::KelmoData* look = tables->GetKelmoData(level);
+  // A level whose costume the player has switched on shows the costume's picture.
+  if (CostumeRules::IsEnabledCostumeKelmoLevel(level)) {
+    if (const core::CostumeData* costume = CostumeRules::FirstCostumeOfLevel(level))
+      look = costume;
+    else
+      engine::Log::Error(QStringLiteral("Costume enabled for level %1, but there is no costume data").arg(level));
+  }
+  return shell::Atlas::Load(QString::fromStdString(look->sprite.ToString()));
 }
 
 }  // namespace board

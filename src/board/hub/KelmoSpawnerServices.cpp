@@ -105,10 +105,16 @@ void KelmoSpawner::UpdateDailyRewardPopup() {
   if (dailyRewardPopup) dailyRewardPopup->UpdateAll();
 }
 
-// The lab entry, the shop's badges, the idle blur and the screenshot share come with their screens; a
-// board without them has nothing to open or share.
-void KelmoSpawner::OpenLabEnterConfirmPopup(const core::LegendKelmoData&) {}
-void KelmoSpawner::OpenLabEnterConfirmPopup(const core::LabRewardData&) {}
+// The lab entry of the main scene; a board without it has no way into the lab.
+void KelmoSpawner::OpenLabEnterConfirmPopup(const core::LegendKelmoData& targetKelmoData) {
+  if (labPopupUtil) labPopupUtil->OpenEnterConfirmPopup(targetKelmoData);
+}
+void KelmoSpawner::OpenLabEnterConfirmPopup(const core::LabRewardData& targetLabRewardData) {
+  if (labPopupUtil) labPopupUtil->OpenEnterConfirmPopup(targetLabRewardData);
+}
+
+// The shop's badges, the idle blur and the screenshot share come with their screens; a board without
+// them has nothing to share.
 void KelmoSpawner::UpdateGemShopTabNewImage() {}
 void KelmoSpawner::UpdateLastTouchTime() {}
 void KelmoSpawner::ShareScreenshot() {}

@@ -6,6 +6,7 @@
 
 #include "board/achievements/AchievementRecord5.h"
 #include "board/effects/PuffPool.h"
+#include "board/features/CostumeRules.h"
 #include "board/features/IAutoMerger.h"
 #include "board/item/Kelmo.h"
 #include "board/lines/SpawnPlanRules.h"
@@ -196,7 +197,10 @@ void KelmoSpawner::CheckNewLevelKelmo(int level, bool created) {
     SetLastKelmoLevel(level);
     if (!created) return;
     OpenNewKelmoPopup(level, true, 0, nullptr, nullptr, nullptr);
-    // The book's 'new' badge for a level with a costume comes with the book's costumes.
+    if (CostumeRules::CostumeFeatureUnlocked(*this) && CostumeRules::FirstCostumeOfLevel(level)) {
+      if (bookNewImage) bookNewImage->setVisible(true);
+      SetNewCostumeDataFlag(true);
+    }
     if (const auto gathered = AchievementGathered()) gathered->SetMaxKelmoLevel(core::UInt128(level));
     UnlockPlatformAchievement("maxKelmoLevel", level);
     shell::Sound::PlayTadaF();

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "board/drag/KelmoDrag.h"
+#include "board/features/CostumeRules.h"
 #include "board/hub/KelmoSpawner.h"
 #include "board/item/KelmoArt.h"
 #include "board/placement/BoardSpace.h"
@@ -32,7 +33,7 @@ IKelmoSpawner* Hub() {
 }
 
 bool CostumeEnabled(int level) {
-  return Kelmo::isEnabledCostumeKelmoLevel && Kelmo::isEnabledCostumeKelmoLevel(level);
+  return CostumeRules::IsEnabledCostumeKelmoLevel(level);
 }
 
 }  // namespace

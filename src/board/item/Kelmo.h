@@ -112,11 +112,6 @@ class Kelmo : public engine::Component {
   // The dimmed look of items that a magic pot does not take.
   static constexpr double kDimmedAlpha = 0.05;
 
-  // Whether the costume of a level is switched on. The costume book installs its rule; without it no
-  // costume is on.
-  using CostumeEnabledRule = bool (*)(int level);
-  static inline CostumeEnabledRule isEnabledCostumeKelmoLevel = nullptr;
-
   explicit Kelmo(QObject* parent = nullptr);
   ~Kelmo() override;
 

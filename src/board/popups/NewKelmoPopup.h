@@ -47,6 +47,10 @@ class NewKelmoPopup : public engine::Component, public INewKelmoPopup {
   void UpdateMaxAge() override;
   // The merge-protection switches come with the book; the popup has none to show yet.
   void UpdateToggleMergeGroup() override {}
+  progression::CostumeEntry* CurrentCostumeEntry() const override { return currentCostumeEntry; }
+  progression::LegendKelmoEntry* CurrentLegendKelmoEntry() const override { return currentLegendKelmoEntry; }
+  // The popup has no costume or legend switch yet.
+  void SetToggleCostumeOrLegendKelmoIsOn(bool) override {}
 
   bool First() const { return first; }
   int CurrentCostumeDataId() const { return currentCostumeDataId; }

@@ -37,6 +37,9 @@ class FakeNewKelmoPopup : public QObject, public INewKelmoPopup {
   int Level() const override { return level; }
   void UpdateMaxAge() override { ++maxAgeUpdates; }
   void UpdateToggleMergeGroup() override { ++toggleUpdates; }
+  progression::CostumeEntry* CurrentCostumeEntry() const override { return nullptr; }
+  progression::LegendKelmoEntry* CurrentLegendKelmoEntry() const override { return nullptr; }
+  void SetToggleCostumeOrLegendKelmoIsOn(bool) override {}
 
   bool open = false;
   int level = 0;

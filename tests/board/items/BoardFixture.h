@@ -44,6 +44,9 @@ class FakeNewKelmoPopup : public QObject, public INewKelmoPopup {
   int Level() const override { return opened.empty() ? 0 : opened.back(); }
   void UpdateMaxAge() override {}
   void UpdateToggleMergeGroup() override {}
+  progression::CostumeEntry* CurrentCostumeEntry() const override { return nullptr; }
+  progression::LegendKelmoEntry* CurrentLegendKelmoEntry() const override { return nullptr; }
+  void SetToggleCostumeOrLegendKelmoIsOn(bool) override {}
   std::vector<int> opened;
 };
 

@@ -104,6 +104,9 @@ class PopupRecorder : public QObject, public INewKelmoPopup {
   int Level() const override { return 0; }
   void UpdateMaxAge() override {}
   void UpdateToggleMergeGroup() override {}
+  progression::CostumeEntry* CurrentCostumeEntry() const override { return nullptr; }
+  progression::LegendKelmoEntry* CurrentLegendKelmoEntry() const override { return nullptr; }
+  void SetToggleCostumeOrLegendKelmoIsOn(bool) override {}
   std::vector<int> opened;
 };
 

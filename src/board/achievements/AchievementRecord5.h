@@ -12,33 +12,39 @@ namespace board {
 // reports leaderboards) and up to which threshold of each achievement the reward has been taken
 // ("redeemed"). Counters are plain amounts outside and masked inside; callers that count read, add and
 // write back, callers that keep a best compare first. The flag is never saved.
+//
+// A counter of an achievement group asks the achievements popup to refresh that group when written,
+// which keeps the menu badge current; the seven that have a leaderboard also report the new value
+// there from the gathered record, clamped to the signed 64-bit range. The quiz, whack-a-cat perfect
+// and fever counters only store. Conversions from older records write the fields directly and so
+// refresh and report nothing.
 class AchievementRecord5 {
  public:
   explicit AchievementRecord5(bool leaderboard) : leaderboard(leaderboard) {}
 
   core::UInt128 MaxKelmoLevel() const { return maxKelmoLevel; }
-  void SetMaxKelmoLevel(core::UInt128 v) { maxKelmoLevel = v; }
+  void SetMaxKelmoLevel(core::UInt128 v);
   core::UInt128 KelmoMergeCount() const { return kelmoMergeCount; }
-  void SetKelmoMergeCount(core::UInt128 v) { kelmoMergeCount = v; }
+  void SetKelmoMergeCount(core::UInt128 v);
   core::UInt128 KelmoGatherCount() const { return kelmoGatherCount; }
-  void SetKelmoGatherCount(core::UInt128 v) { kelmoGatherCount = v; }
+  void SetKelmoGatherCount(core::UInt128 v);
   core::UInt128 LootBoxOpenCount() const { return lootBoxOpenCount; }
-  void SetLootBoxOpenCount(core::UInt128 v) { lootBoxOpenCount = v; }
+  void SetLootBoxOpenCount(core::UInt128 v);
   core::UInt128 LootBox2OpenCount() const { return lootBox2OpenCount; }
-  void SetLootBox2OpenCount(core::UInt128 v) { lootBox2OpenCount = v; }
+  void SetLootBox2OpenCount(core::UInt128 v);
   core::UInt128 WhacACatMinigamePlayCount() const { return whacACatMinigamePlayCount; }
-  void SetWhacACatMinigamePlayCount(core::UInt128 v) { whacACatMinigamePlayCount = v; }
+  void SetWhacACatMinigamePlayCount(core::UInt128 v);
   core::UInt128 WhacACatMinigameHighscore() const { return whacACatMinigameHighscore; }
-  void SetWhacACatMinigameHighscore(core::UInt128 v) { whacACatMinigameHighscore = v; }
+  void SetWhacACatMinigameHighscore(core::UInt128 v);
   core::UInt128 WhacACatMinigamePerfectPlayCount() const { return whacACatMinigamePerfectPlayCount; }
   void SetWhacACatMinigamePerfectPlayCount(core::UInt128 v) { whacACatMinigamePerfectPlayCount = v; }
   core::UInt128 OrderFulfillCount() const { return orderFulfillCount; }
-  void SetOrderFulfillCount(core::UInt128 v) { orderFulfillCount = v; }
+  void SetOrderFulfillCount(core::UInt128 v);
   core::UInt128 StainCleanFinishCount() const { return stainCleanFinishCount; }
-  void SetStainCleanFinishCount(core::UInt128 v) { stainCleanFinishCount = v; }
+  void SetStainCleanFinishCount(core::UInt128 v);
   // The last income threshold redeemed; the gathered income is the live one, GatheredRiceRate.
   core::UInt128 RedeemedRiceRate() const { return riceRate; }
-  void SetRedeemedRiceRate(core::UInt128 v) { riceRate = v; }
+  void SetRedeemedRiceRate(core::UInt128 v);
   // The board's income per second now; 0 without a hub.
   core::UInt128 GatheredRiceRate() const;
   core::UInt128 KelmoQuizPerfectPlayCount() const { return kelmoQuizPerfectPlayCount; }

@@ -436,6 +436,9 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   // Income per second of one item of each level, and the board's income computed from the pool.
   static void UpdateKelmoRiceGatheringAmountPerSecList(std::span<core::UInt128> list);
   void UpdateRiceRateSingleTick();
+  // Stores an income part (items or bonus); a change refreshes the income achievement and reports
+  // the total to the platform's achievements.
+  void SetRiceGatheringAmountPerSecPart(core::UInt128& part, core::UInt128 value);
   // Credits the board's income of the last three seconds; an overflow credits 2^128 - 1.
   void GatherRice();
 

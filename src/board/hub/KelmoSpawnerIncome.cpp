@@ -114,8 +114,19 @@ void KelmoSpawner::UpdateBonusRiceGatheringAmountPerSec() {
     bonus = SaturatingAdd(bonus, portion);
   }
   const int64_t multiplier = wallet.kelmoGatherRiceUpgradePortionMultiplier.ToLong();
-  wallet.bonusRiceGatheringAmountPerSec =
-      SaturatingMultiply(bonus, core::UInt128(static_cast<uint64_t>(std::max<int64_t>(0, multiplier))));
+  SetRiceGatheringAmountPerSecPart(
+      wallet.bonusRiceGatheringAmountPerSec,
+      SaturatingMultiply(bonus, core::UInt128(static_cast<uint64_t>(std::max<int64_t>(0, multiplier)))));
+}
+
+void KelmoSpawner::SetRiceGatheringAmountPerSecPart(core::UInt128& part, core::UInt128 value) {
+  if (part == value) return;
+  part = value;
+  if (IAchievementPopup* achievements = IAchievementPopup::Instance.Get())
+    achievements->UpdateAchievementTab(QStringLiteral("riceRate"));
+  const core::UInt128 total = RiceGatheringAmountPerSec();
+  if (total <= core::UInt128(static_cast<uint64_t>(INT64_MAX)))
+    UnlockPlatformAchievement("riceRate", core::BigIntegerUtil::ToClampedLong(total));
 }
 
 void KelmoSpawner::UpdateRiceRateSingleTick() {
@@ -124,7 +135,7 @@ void KelmoSpawner::UpdateRiceRateSingleTick() {
     const core::UInt128 count(static_cast<uint64_t>(GetKelmoListByLevel(level).Count()));
     board = SaturatingAdd(board, SaturatingMultiply(count, wallet.kelmoRiceGatheringListByLevel[level - 1]));
   }
-  wallet.kelmoRiceGatheringAmountPerSec = board;
+  SetRiceGatheringAmountPerSecPart(wallet.kelmoRiceGatheringAmountPerSec, board);
 
   bool changed = false;
   auto assign = [&changed](std::string& field, std::string text) {

@@ -41,11 +41,10 @@ int64_t TimesThousand(int64_t msec) {
   return static_cast<int64_t>(static_cast<uint64_t>(msec) * 1000u);
 }
 
-std::shared_ptr<AchievementRecord2> Achievements(const std::shared_ptr<AchievementRecord>& old, bool leaderboard,
-                                                 const char* member) {
-  if (!old) throw SaveFormatError(std::string("a first-schema save without ") + member);
+// A first-schema save without its counters starts them from zero, as the later conversions do.
+std::shared_ptr<AchievementRecord2> Achievements(const std::shared_ptr<AchievementRecord>& old, bool leaderboard) {
   auto record = std::make_shared<AchievementRecord2>(leaderboard);
-  record->LoadFrom(*old);
+  if (old) record->LoadFrom(*old);
   return record;
 }
 
@@ -71,8 +70,8 @@ void LoadFrom(KelmoSaveData2& data, const KelmoSaveData& old) {
   data.autoMergerActivatedList = old.autoMergerActivatedList;
   data.lootBoxCooltimeTotalMsec = old.lootBoxCooltimeTotalMsec;
   data.lootBoxCooltimeRemainMsecList = MachineList(old.lootBoxCooltimeRemainMsecList, old.lootBoxCooltimeRemainMsec);
-  data.achievementGathered = Achievements(old.achievementGathered, true, "achievementGathered");
-  data.achievementRedeemed = Achievements(old.achievementRedeemed, false, "achievementRedeemed");
+  data.achievementGathered = Achievements(old.achievementGathered, true);
+  data.achievementRedeemed = Achievements(old.achievementRedeemed, false);
   data.shopProductCooltime = MaskedPairs(Required(old.shopProductCooltime, "shopProductCooltime"));
   data.autoMergerGatherCount = old.autoMergerGatherCount;
   data.lootBoxRewardGem = old.lootBoxRewardGem;

@@ -23,7 +23,8 @@ struct AchievementRecord2 {
   int32_t KelmoGatherCount() const { return kelmoGatherCount; }
   int32_t LootBoxOpenCount() const { return lootBoxOpenCount; }
   int32_t LootBox2OpenCount() const { return lootBox2OpenCount; }
-  void SetLootBox2OpenCount(int32_t v) { lootBox2OpenCount = v; }
+  // Also refreshes every achievement group of the popup, if one is open in the scene.
+  void SetLootBox2OpenCount(int32_t v);
   int32_t WhacACatMinigamePlayCount() const { return whacACatMinigamePlayCount; }
   int32_t WhacACatMinigameHighscore() const { return whacACatMinigameHighscore; }
   int32_t OrderFulfillCount() const { return orderFulfillCount; }

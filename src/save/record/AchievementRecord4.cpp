@@ -57,6 +57,7 @@ void LoadAchievementRecord5From(board::AchievementRecord5& target, const Achieve
   target.lootBox2OpenCount = Low128(old->LootBox2OpenCount());
   target.whacACatMinigamePlayCount = Low128(old->WhacACatMinigamePlayCount());
   target.whacACatMinigameHighscore = Low128(old->WhacACatMinigameHighscore());
+  target.whacACatMinigamePerfectPlayCount = Low128(old->whacACatMinigamePerfectPlayCount.ToBigInteger());
   target.orderFulfillCount = Low128(old->OrderFulfillCount());
   target.stainCleanFinishCount = Low128(old->StainCleanFinishCount());
   target.riceRate = Low128(old->RedeemedRiceRate());

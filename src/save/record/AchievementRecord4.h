@@ -70,9 +70,9 @@ struct AchievementRecord4 {
   bool leaderboard = false;
 };
 
-// Fills the current achievement record from a fourth-generation one: every counter both have, as the
-// low and the next 64 bits of its value; the fever records start at 0 and the whack-a-cat perfect games
-// keep the target's value. Without a record every counter becomes 0 and an error is logged. Like the
+// Fills the current achievement record from a fourth-generation one: every counter both have, the
+// whack-a-cat perfect games included, as the low and the next 64 bits of its value; the fever records
+// start at 0. Without a record every counter becomes 0 and an error is logged. Like the
 // older conversions it neither refreshes a popup nor reports a leaderboard.
 void LoadAchievementRecord5From(board::AchievementRecord5& target, const AchievementRecord4* old);
 

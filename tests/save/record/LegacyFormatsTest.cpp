@@ -140,8 +140,7 @@ TEST(FirstSchema, OrdersAndLargeRefillsConvertSafely) {
 }
 
 TEST(FirstSchema, WithoutARequiredMemberIsUnreadable) {
-  for (const char* member : {"kelmoLevelList", "platedKelmoLevelList", "shopProductCooltime", "achievementGathered",
-                             "achievementRedeemed"}) {
+  for (const char* member : {"kelmoLevelList", "platedKelmoLevelList", "shopProductCooltime"}) {
     nrbf::Value doc = OldDocument(FirstSchema());
     MemberOf(ClassOf(doc), member).value = {};
     EXPECT_THROW(codec::KelmoSaveData2FromDocument(doc), SaveFormatError) << member;
@@ -151,6 +150,20 @@ TEST(FirstSchema, WithoutARequiredMemberIsUnreadable) {
     nrbf::Value doc = OldDocument(FirstSchema());
     MemberOf(ClassOf(doc), member).value = {};
     EXPECT_NO_THROW(codec::KelmoSaveData2FromDocument(doc)) << member;
+  }
+}
+
+TEST(FirstSchema, WithoutAchievementCountersStartsThemFromZero) {
+  for (const char* member : {"achievementGathered", "achievementRedeemed"}) {
+    nrbf::Value doc = OldDocument(FirstSchema());
+    MemberOf(ClassOf(doc), member).value = {};
+    const KelmoSaveData2 data = codec::KelmoSaveData2FromDocument(doc);
+    ASSERT_TRUE(data.achievementGathered && data.achievementRedeemed) << member;
+    const bool gatheredMissing = std::string(member) == "achievementGathered";
+    EXPECT_EQ(data.achievementGathered->MaxKelmoLevel(), gatheredMissing ? 0 : 9) << member;
+    EXPECT_EQ(data.achievementRedeemed->KelmoGatherCount(), gatheredMissing ? 10 : 0) << member;
+    EXPECT_TRUE(data.achievementGathered->leaderboard);
+    EXPECT_FALSE(data.achievementRedeemed->leaderboard);
   }
 }
 
@@ -255,12 +268,14 @@ TEST(OlderAchievements, ConvertGenerationByGeneration) {
   EXPECT_EQ(fourth.MaxKelmoLevel(), 9);
 
   fourth.lootBoxOpenCount = (core::BigInteger(3) << 64) + 5;  // past 64 bits
+  fourth.SetWhacACatMinigamePerfectPlayCount(core::BigInteger(6));
   board::AchievementRecord5 fifth(false);
   fifth.feverRiceIncome = 99;
   LoadAchievementRecord5From(fifth, &fourth);
   EXPECT_EQ(fifth.RedeemedRiceRate(), core::UInt128(12));
   EXPECT_EQ(fifth.LootBoxOpenCount(), core::UInt128(5, 3));
   EXPECT_EQ(fifth.FeverRiceIncome(), core::UInt128(0));
+  EXPECT_EQ(fifth.WhacACatMinigamePerfectPlayCount(), core::UInt128(6)) << "the perfect games carry over";
   EXPECT_FALSE(fifth.leaderboard);
 
   kelmo::test::ExpectLog("AchievementRecord3.LoadFrom with null arguments");

@@ -3,6 +3,10 @@
 #include <QQmlEngine>
 #include <QUrl>
 
+#include "progression/achievements/AchievementEntry.h"
+#include "progression/achievements/AchievementPopup.h"
+#include "progression/achievements/AchievementRedeemButton.h"
+#include "progression/achievements/BigPictureEntry.h"
 #include "progression/costumes/CostumeEntry.h"
 #include "progression/legends/LegendKelmoEntry.h"
 
@@ -10,6 +14,18 @@ namespace progression {
 
 void RegisterQmlTypes() {
   // achievements and big-picture goals
+  qmlRegisterType<AchievementPopup>("Kelmo", 1, 0, "AchievementPopup");
+  qmlRegisterType<AchievementScrollView>("Kelmo", 1, 0, "AchievementScrollView");
+  qmlRegisterType<BigPictureScrollView>("Kelmo", 1, 0, "BigPictureScrollView");
+  qmlRegisterType<AchievementEntry>("Kelmo", 1, 0, "AchievementEntry");
+  qmlRegisterType<AchievementRedeemButton>("Kelmo", 1, 0, "AchievementRedeemButton");
+  qmlRegisterType<BigPictureEntry>("Kelmo", 1, 0, "BigPictureEntry");
+  qmlRegisterType(QUrl("qrc:/kelmo/progression/achievements/AchievementPopupView.qml"), "Kelmo", 1, 0,
+                  "AchievementPopupView");
+  qmlRegisterType(QUrl("qrc:/kelmo/progression/achievements/AchievementEntryView.qml"), "Kelmo", 1, 0,
+                  "AchievementEntryView");
+  qmlRegisterType(QUrl("qrc:/kelmo/progression/achievements/BigPictureEntryView.qml"), "Kelmo", 1, 0,
+                  "BigPictureEntryView");
 
   // the item quiz
   qmlRegisterType(QUrl("qrc:/kelmo/progression/quiz/KelmoQuizEntryView.qml"), "Kelmo", 1, 0, "KelmoQuizEntryView");

@@ -101,6 +101,8 @@ Item {
     platedRewardRect: platedRewards
     platedRewardPrefab: platedRewards.plateTemplate
     kelmoLevel1ParticlePrefab: lootParticle
+    // achievements: the menu button's badge, shown and hidden by the achievements popup
+    achievementNewImage: achievementButton.badgeItem
   }
   KelmoCamera { id: kelmoCamera; mainCamera: stage.canvas }
   PlatformLocalNotification { id: localNotification }
@@ -425,6 +427,14 @@ Item {
       anchors.bottomMargin: 4
       spacing: 6
 
+      // achievements: the trophy opens the achievements and big goals; its badge marks gems to claim.
+      MenuButton {
+        id: achievementButton
+        objectName: "achievementButton"
+        iconSource: Atlas.artUrl("icons/button_achievements.svg")
+        labelStrRef: "업적"
+        onClicked: achievementPopup.popup.Toggle()
+      }
       // The shop: opens on the tab shown last. The capacity badge and the rice and gem counters open
       // it on what raises them, flashing the row.
       MenuButton {
@@ -539,6 +549,8 @@ Item {
         objectName: "Big Popup Group"
         anchors.fill: parent
         ShopPopupView { id: shopPopup }
+        // achievements: the achievement and big-goal tabs
+        AchievementPopupView { id: achievementPopup }
       }
     }
     // Daily rewards: the calendar and its stash, on the trusted clock, with the menu button's badge.

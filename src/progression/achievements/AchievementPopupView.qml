@@ -13,11 +13,11 @@ Item {
   property alias toggle: toggle
   anchors.fill: parent
 
-  CanvasGroup { id: popupGroup; alpha: 0; blocksRaycasts: false }
-  GameObjectToggle { id: toggle; canvasGroup: popupGroup }
+  CanvasGroup { id: achievementGroup; alpha: 0; blocksRaycasts: false }
+  GameObjectToggle { id: toggle; canvasGroup: achievementGroup }
   AchievementPopup {
     id: popup
-    canvasGroup: popupGroup
+    canvasGroup: achievementGroup
     gameObjectToggle: toggle
     achievementEntryParent: achievementList.rows
     achievementEntryTemplate: rowTemplate
@@ -97,6 +97,7 @@ Item {
           id: achievementList
           objectName: "achievementScrollView"
           rowsName: "achievementEntryParent"
+          popupGroup: achievementGroup
           anchors.fill: parent
           KelmoQuizEntryView { width: achievementList.width }
           AchievementEntryView {}
@@ -105,6 +106,7 @@ Item {
           id: goalList
           objectName: "bigPictureScrollView"
           rowsName: "bigPictureEntryParent"
+          popupGroup: achievementGroup
           anchors.fill: parent
           visible: false
           BigPictureEntryView {}
@@ -187,7 +189,8 @@ Item {
     property alias view: flick
     property alias rows: column
     property alias rowsName: column.objectName
-    KelmoScrollRect { scrollView: flick; parentCanvasGroupList: [popupGroup] }
+    property CanvasGroup popupGroup
+    KelmoScrollRect { scrollView: flick; parentCanvasGroupList: [list.popupGroup] }
     Flickable {
       id: flick
       objectName: "Viewport"

@@ -1,7 +1,7 @@
 // The achievements in the real game, from a prepared save of a player one merge short of their
-// hundredth: the merge passes the third merge tier, the menu badge shows, the popup lists one row to
-// claim, and holding its button pays the three tiers one after another, the gems flying to the
-// counter. The goal tab shows the lines the board already meets in green.
+// hundredth, with no merge reward taken: the menu badge shows, the merge passes the third merge tier,
+// the popup still lists one row to claim, and holding its button pays the three tiers one after
+// another, the gems flying to the counter. The goal tab shows the lines the board meets in green.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -13,7 +13,6 @@
 #include "core/tables/Data.h"
 #include "driver/ItemTree.h"
 #include "progression/achievements/AchievementEntry.h"
-#include "progression/achievements/AchievementPopup.h"
 #include "progression/achievements/BigPictureEntry.h"
 #include "support/JourneyTest.h"
 #include "support/LogCapture.h"
@@ -99,10 +98,10 @@ TEST_F(AchievementJourney, PassThreeMergeTiersThenHoldToClaimThemAll) {
       merges[0].rewardGem.ToLong() + merges[1].rewardGem.ToLong() + merges[2].rewardGem.ToLong();
 
   ReachSavedBoard();
-  EXPECT_FALSE(BadgeShown()) << "nothing to claim yet";
+  EXPECT_TRUE(BadgeShown()) << "two merge tiers are passed already";
   MergeTheTwoLevelOnes();
   ASSERT_EQ(Hub().AchievementGathered()->KelmoMergeCount(), UInt128(100));
-  EXPECT_TRUE(BadgeShown()) << "three merge tiers passed";
+  EXPECT_TRUE(BadgeShown());
 
   driver.Tap(QStringLiteral("achievementButton"));
   driver.Advance(0.6);

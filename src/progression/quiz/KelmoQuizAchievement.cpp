@@ -36,10 +36,12 @@ QString Q(const std::string& text) {
 
 void KelmoQuizAchievement::Awake() {
   Instance = this;
+  IKelmoQuizAchievement::Instance = this;
 }
 
 void KelmoQuizAchievement::OnDestroy() {
   if (Instance.Get() == this) Instance = nullptr;
+  if (IKelmoQuizAchievement::Instance.Get() == this) IKelmoQuizAchievement::Instance = nullptr;
 }
 
 void KelmoQuizAchievement::Update() {

@@ -144,7 +144,7 @@ PopupCanvas {
             objectName: "quizPlate"
             visible: showUI.plateVisible
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height * 0.72
+            y: parent.height * (showUI.talkVisible ? 0.78 : 0.72)
             width: 170
             height: 44
             radius: height / 2
@@ -163,10 +163,12 @@ PopupCanvas {
           }
           Item {
             id: zoom
+            // Under a speech bubble the item stands a little lower and smaller.
             anchors.centerIn: parent
+            anchors.verticalCenterOffset: showUI.talkVisible ? 34 : 0
             width: 80
             height: 80
-            scale: 2.3 * showUI.maskScale
+            scale: (showUI.talkVisible ? 1.75 : 2.3) * showUI.maskScale
             Behavior on scale { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }
             // The still copy of the item lands here.
             Item {
@@ -208,9 +210,10 @@ PopupCanvas {
         // One of its lines, said in a balloon over the empty plate.
         Rectangle {
           objectName: "quizTalkBubble"
-          visible: showUI.talkVisible && showUI.talkText !== "" && !showUI.silhouetteVisible
+          visible: showUI.talkVisible && showUI.talkText !== ""
           anchors.horizontalCenter: parent.horizontalCenter
-          y: 24
+          y: 12
+          z: 1
           width: Math.min(parent.width + 80, talk.implicitWidth + 36)
           height: talk.height + 22
           radius: Math.min(height / 2, 22)

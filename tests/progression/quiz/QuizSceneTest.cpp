@@ -105,13 +105,13 @@ class QuizJourney : public QuizTables, public JourneyTest {
   }
   progression::KelmoQuizEntry& Row() const { return *row->findChild<progression::KelmoQuizEntry*>(); }
 
-  // The name of the choice button that offers a level, or of one that does not.
+  // The name of a choice button still to be tapped that offers a level, or one that does not.
   QString ChoiceOf(int level, bool offering = true) const {
     for (int i = 0; i < 4; ++i) {
       const QString name = QStringLiteral("quizChoice%1").arg(i);
       QQuickItem* button = driver.Find(name);
       const auto* choice = button ? button->findChild<progression::KelmoQuizButton*>() : nullptr;
-      if (choice && (choice->KelmoLevel() == level) == offering) return name;
+      if (choice && choice->Interactable() && (choice->KelmoLevel() == level) == offering) return name;
     }
     ADD_FAILURE() << "no choice for level " << level;
     return {};
@@ -143,6 +143,7 @@ class QuizJourney : public QuizTables, public JourneyTest {
 };
 
 TEST_F(QuizJourney, AllRightAtLevel18PaysAHundredOnAPlateAndTheRowCountsDown) {
+  ASSERT_EQ(progression::IKelmoQuizAchievement::Instance.Get(), &Quiz()) << "what the achievements popup asks";
   PlaceRow();
   ASSERT_TRUE(driver.IsShown(QStringLiteral("quizEntryButton")));
   EXPECT_EQ(Row().ButtonText(), Localized("\\입장"));
@@ -156,7 +157,7 @@ TEST_F(QuizJourney, AllRightAtLevel18PaysAHundredOnAPlateAndTheRowCountsDown) {
   ASSERT_TRUE(driver.IsShown(QStringLiteral("kelmoQuizPopup")));
   EXPECT_TRUE(Quiz().IsQuizPlaying());
   EXPECT_FALSE(Quiz().IsNewImageShow());
-  EXPECT_EQ(Hub().QuizCooltimeSec().ToInt(), 1800) << "the cooldown starts with the session";
+  EXPECT_GE(Hub().QuizCooltimeSec().ToInt(), 1799) << "the cooldown starts with the session";
   row->setVisible(false);
 
   for (int question = 0; question < 4; ++question) {

@@ -91,7 +91,8 @@ Item {
     gatherButtonTripleCoreGroup: gatherButtons.tripleCoreGroup
     gatherButtonDecaCoreGroup: gatherButtons.decaCoreGroup
     newKelmoPopup: newKelmoPopup.popup
-    smallPopupSubcanvasList: [newKelmoPopup.subcanvas, dailyRewardPopup.subcanvas, popups.dialog.subcanvas]
+    smallPopupSubcanvasList: [newKelmoPopup.subcanvas, dailyRewardPopup.subcanvas, popups.dialog.subcanvas,
+      kelmoQuizPopup.subcanvas]
     platformLocalNotification: localNotification
     networkTime: networkTime
     // The special-features bar: merge machines and loot boxes.
@@ -105,6 +106,17 @@ Item {
     achievementNewImage: achievementButton.badgeItem
   }
   KelmoCamera { id: kelmoCamera; mainCamera: stage.canvas }
+  // the item quiz: its row's owner, with the tiers paid when the table has none for the level
+  KelmoQuizAchievement {
+    id: kelmoQuiz
+    objectName: "kelmoQuizAchievement"
+    defaultQuizRewards: [
+      { threshold: 100, shouldBeEqual: true, timeUnit: "Minute", timeRewardValue: 20 },
+      { threshold: 70, shouldBeEqual: false, timeUnit: "Minute", timeRewardValue: 10 },
+      { threshold: 40, shouldBeEqual: false, timeUnit: "Minute", timeRewardValue: 5 },
+      { threshold: 0, shouldBeEqual: false, timeUnit: "Minute", timeRewardValue: 2 }
+    ]
+  }
   PlatformLocalNotification { id: localNotification }
   MusicSelector { id: musicSelector; objectName: "musicSelector"; music: MusicSelector.Normal }
   SkinManager { id: skinManager; objectName: "skinManager"; musicSelector: musicSelector }
@@ -561,6 +573,8 @@ Item {
       shopPopup: shopPopup.popup
       Binding { target: hub; property: "dailyRewardPopup"; value: dailyRewardPopup.popup }
     }
+    // the item quiz: its popup
+    KelmoQuizPopupView { id: kelmoQuizPopup }
     // fever: its overlay, then the banner of its countdown and end
     FeverLayer { id: feverLayer; fever: fever }
     ModalBanner { id: modalBanner; blockTarget: stage }

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "progression/costumes/CostumeEntry.h"
+#include "progression/lab/Lab.h"
 #include "progression/legends/LegendKelmoEntry.h"
 
 namespace progression {
@@ -28,6 +29,11 @@ void RegisterQmlTypes() {
   // the magic pot
 
   // the recipe lab
+  qmlRegisterType<Lab>("Kelmo", 1, 0, "Lab");
+  qmlRegisterType<LabInventoryEntry>("Kelmo", 1, 0, "LabInventoryEntry");
+  qmlRegisterType<LabMachinePlate>("Kelmo", 1, 0, "LabMachinePlate");
+  qmlRegisterType<LabMachinePlateKelmoImage>("Kelmo", 1, 0, "LabMachinePlateKelmoImage");
+  qmlRegisterType<LabMachineSliderKnob>("Kelmo", 1, 0, "LabMachineSliderKnob");
 }
 
 }  // namespace progression

@@ -5,9 +5,11 @@
 #include "board/popups/KelmoBookEntryName.h"
 #include "core/text/LocalizedTextUtil.h"
 #include "engine/Log.h"
+#include "engine/Routine.h"
 #include "online/playlog/KelmoLogManager.h"
 #include "platform/notch/TopNotchOffsetGroup.h"
 #include "save/load/SaveLoadManager.h"
+#include "shell/scene/KelmoScene.h"
 #include "shell/scene/Splash.h"
 
 namespace progression {
@@ -101,6 +103,14 @@ void Lab::Awake() {
   if (labDataList.empty()) {
     engine::Log::Error(QStringLiteral("LabData with target legend kelmo level %1 not found!").arg(target));
   }
+  for (const LabStep& step : labDataList) {
+    if (step.levels.size() > static_cast<size_t>(plateList.size())) {
+      engine::Log::Error(QStringLiteral("Lab: a step of recipe %1 wants %2 items, the oven has %3 plates")
+                             .arg(-target)
+                             .arg(step.levels.size())
+                             .arg(plateList.size()));
+    }
+  }
   SetCurrentLabDataIndex(StepIndexFor(labDataList, StoredProgress(kelmoSaveData2, target)));
   UpdatePlateList();
   if (backButtonHandler) backButtonHandler->PushAction([this] { ConfirmSaveAndGoToMain(); });
@@ -154,7 +164,7 @@ void Lab::ApplySettings() {
 
 void Lab::Start() {
   if (loadFailed) {
-    shell::Splash::LoadSplashScene();
+    StartRoutine(LeaveOnceSettled());
     return;
   }
   if (sound) {
@@ -163,6 +173,12 @@ void Lab::Start() {
     sound->EnableBgmVolume(!kelmoSaveData2.muteBgmAudioSource);
     sound->EnableSfxVolume(!kelmoSaveData2.muteSfxAudioSource);
   }
+}
+
+// The splash loads as soon as the lab's own load has finished.
+engine::Routine Lab::LeaveOnceSettled() {
+  co_await engine::Until([] { return !shell::KelmoScene::IsLoading(); });
+  shell::Splash::LoadSplashScene();
 }
 
 // --- the recipe ---

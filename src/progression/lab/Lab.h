@@ -11,6 +11,7 @@
 #include "core/tables/Data.h"
 #include "core/text/FontManager.h"
 #include "engine/Component.h"
+#include "engine/Routine.h"
 #include "progression/lab/LabInventoryEntry.h"
 #include "progression/lab/LabMachinePlate.h"
 #include "progression/lab/LabRules.h"
@@ -120,6 +121,7 @@ class Lab : public engine::Component {
 
  private:
   void PublishServices();
+  engine::Routine LeaveOnceSettled();
   bool LoadRecord();
   void ApplySettings();
   void UpdatePlateList();

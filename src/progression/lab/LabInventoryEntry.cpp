@@ -16,13 +16,19 @@ void LabInventoryEntry::SetLab(Lab* owner) {
     connect(lab, &Lab::progressChanged, this, &LabInventoryEntry::RefreshTexts);
   }
   emit changed();
-  UpdateCountText();
+  ShowFirstCountText();
 }
 
 void LabInventoryEntry::SetLevel(int value) {
   level = value;
   kelmoImage = SpriteOfLevel(level);
   emit changed();
+  ShowFirstCountText();
+}
+
+// A row's first count is no change and does not flash.
+void LabInventoryEntry::ShowFirstCountText() {
+  countText.clear();
   UpdateCountText();
 }
 
@@ -42,7 +48,6 @@ int LabInventoryEntry::Count() const {
 void LabInventoryEntry::UpdateCountText() {
   const QString text = QString::fromStdString(core::LocalizedTextUtil::Localized("\\x {0}", {Count()}));
   if (text == countText) return;
-  // A row's first text is no change; later ones flash.
   const bool first = countText.isEmpty();
   countText = text;
   if (!first) {

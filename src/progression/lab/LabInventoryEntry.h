@@ -54,6 +54,7 @@ class LabInventoryEntry : public engine::Component {
  private:
   // The language may have changed.
   void RefreshTexts();
+  void ShowFirstCountText();
 
   QPointer<Lab> lab;
   int level = 1;

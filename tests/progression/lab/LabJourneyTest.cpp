@@ -236,3 +236,44 @@ TEST_F(UnreadableLabJourney, NeverSavesAndGoesToTheSplash) {
 }
 
 }  // namespace
+// SHOTS-BEGIN
+namespace {
+PreparedSave ShotSave() {
+  PreparedSave save;
+  save.Items(22, 1, 40).Items(20, 1, 30).Items(19, 2, 20).Items(17, 3).Items(12, 2).Items(5, 4).Items(1, 6);
+  save.record.maxSpawnCount = core::QelLong(40);
+  save.record.targetLegendKelmoLevel = core::QelInt(-1);
+  return save;
+}
+class LabShots : public JourneyTest {
+ protected:
+  LabShots() : JourneyTest(ShotSave()) {}
+};
+TEST_F(LabShots, DISABLED_Shots) {
+  ReachSavedBoard();
+  shell::KelmoScene::Load(QStringLiteral("Lab"), engine::LoadSceneMode::Single);
+  driver.WaitFor(QStringLiteral("labExitButton"));
+  driver.Advance(1.0);
+  driver.Screenshot("/tmp/lab-shot-start-en.png");
+  driver.Tap(QStringLiteral("labInventoryEntry19"));
+  driver.Advance(0.8);
+  driver.Tap(QStringLiteral("dialogButton1"));
+  driver.Advance(0.8);
+  driver.Screenshot("/tmp/lab-shot-split-en.png");
+  driver.Tap(QStringLiteral("dialogButton2"));
+  driver.Advance(0.5);
+  driver.Tap(QStringLiteral("labInventoryEntry18"));
+  driver.Advance(0.2);
+  driver.Tap(QStringLiteral("labInventoryEntry18"));
+  driver.Advance(1.0);
+  driver.Screenshot("/tmp/lab-shot-filled-en.png");
+  core::Data::Instance.Get()->SetCurrentLanguageCode(core::KelmoLanguageCode::Ja);
+  core::FontManager::Instance.Get()->NotifyLanguageChanged();
+  driver.Advance(0.5);
+  driver.Screenshot("/tmp/lab-shot-filled-ja.png");
+  driver.Tap(QStringLiteral("labInventoryEntry12"));
+  driver.Advance(0.8);
+  driver.Screenshot("/tmp/lab-shot-mismatch-ja.png");
+}
+}  // namespace
+// SHOTS-END

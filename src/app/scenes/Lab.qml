@@ -10,7 +10,7 @@ Item {
 
   KelmoLogManager { executionOrder: -200000 }
   Lab {
-    id: lab
+    id: theLab
     objectName: "lab"
     data: data
     fontManager: fontManager
@@ -69,7 +69,7 @@ Item {
       id: content
       width: 540
       height: 960
-      y: lab.notchActive ? 40 : 0
+      y: theLab.notchActive ? 40 : 0
 
       // --- the header: the way out, the name, the recipe's progress ---
       KButton {
@@ -79,7 +79,7 @@ Item {
         face: Theme.cream
         lip: Theme.creamDeep
         fontSize: Theme.textSmall
-        onClicked: lab.ConfirmSaveAndGoToMain()
+        onClicked: theLab.ConfirmSaveAndGoToMain()
         StaticLocalizedText { strRef: "나가기" }
       }
       Panel {
@@ -107,7 +107,7 @@ Item {
           objectName: "labProgressText"
           width: parent.width
           height: 30
-          text: lab.progressText
+          text: theLab.progressText
           font.pixelSize: Theme.text
           font.weight: Font.Bold
           horizontalAlignment: Text.AlignHCenter
@@ -118,7 +118,7 @@ Item {
           y: 36
           width: parent.width
           height: 28
-          value: lab.progressFill
+          value: theLab.progressFill
           Behavior on value { NumberAnimation { duration: 600; easing.type: Easing.OutCubic } }
         }
       }
@@ -175,7 +175,7 @@ Item {
           x: 18; y: 28
           width: parent.width - 36; height: 176
           radius: Theme.radius
-          color: lab.experimentReady ? "#FFB347" : "#6B3A2A"
+          color: theLab.experimentReady ? "#FFB347" : "#6B3A2A"
           border.color: Theme.outline
           border.width: Theme.outlineWidth
           Behavior on color { ColorAnimation { duration: 300 } }
@@ -239,8 +239,8 @@ Item {
           KText {
             objectName: "labPlatedCount"
             anchors.centerIn: parent
-            text: lab.platedCountText
-            color: lab.experimentReady ? Theme.leaf : Theme.honey
+            text: theLab.platedCountText
+            color: theLab.experimentReady ? Theme.leaf : Theme.honey
             font.pixelSize: Theme.textLarge
             font.weight: Font.Black
           }
@@ -253,15 +253,15 @@ Item {
         y: 548
         width: 300; height: 64
         // Grey until every plate holds what the step wants, then bright.
-        face: lab.experimentReady ? Theme.white : "#808080"
-        lip: lab.experimentReady ? Theme.creamDeep : "#606060"
-        textColor: lab.experimentReady ? Theme.cocoa : Theme.cream
+        face: theLab.experimentReady ? Theme.white : "#808080"
+        lip: theLab.experimentReady ? Theme.creamDeep : "#606060"
+        textColor: theLab.experimentReady ? Theme.cocoa : Theme.cream
         fontSize: Theme.textLarge
         clickSound: false
-        onClicked: lab.ConfirmRunExperiment()
+        onClicked: theLab.ConfirmRunExperiment()
         StaticLocalizedText { strRef: "연구 시작" }
         SequentialAnimation on scale {
-          running: lab.experimentReady
+          running: theLab.experimentReady
           loops: Animation.Infinite
           alwaysRunToEnd: true
           NumberAnimation { to: 1.05; duration: 400; easing.type: Easing.InOutSine }
@@ -298,7 +298,7 @@ Item {
             columns: 5
             spacing: 6
             Repeater {
-              model: lab.inventoryLevels
+              model: theLab.inventoryLevels
               delegate: InventoryCell { level: modelData }
             }
           }
@@ -323,7 +323,7 @@ Item {
 
     LabMachinePlate {
       id: plate
-      lab: lab
+      lab: theLab
       knob: knob
       kelmoPlaceholderImage: wanted
       onPuff: puffAnim.restart()
@@ -396,7 +396,7 @@ Item {
 
     LabInventoryEntry {
       id: entry
-      lab: lab
+      lab: theLab
       level: jar.level
     }
 

@@ -8,6 +8,7 @@
 #include "engine/Routine.h"
 #include "online/playlog/KelmoLogManager.h"
 #include "platform/notch/TopNotchOffsetGroup.h"
+#include "save/apply/SaveApply.h"
 #include "save/load/SaveLoadManager.h"
 #include "shell/scene/KelmoScene.h"
 #include "shell/scene/Splash.h"
@@ -138,6 +139,9 @@ bool Lab::LoadRecord() {
       throw std::runtime_error("save version " + std::to_string(version) + " is not " +
                                std::to_string(save::SaveLoadManager::LatestVersion));
     }
+    // The same check as the board's: a record it would refuse (an unknown item level, say) is no
+    // inventory to build either.
+    save::CheckKelmoSaveData2(kelmoSaveData2);
     return true;
   } catch (const std::exception& e) {
     engine::Log::Error(

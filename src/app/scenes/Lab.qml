@@ -131,13 +131,13 @@ Item {
 
         // Chimney and a little steam.
         Rectangle {
-          x: 396; y: -16; width: 54; height: 40; radius: 8
+          x: 56; y: -16; width: 54; height: 40; radius: 8
           color: Theme.woodDark; border.color: Theme.outline; border.width: Theme.outlineWidth
         }
         Repeater {
           model: 3
           delegate: Rectangle {
-            x: 408 + index * 10; width: 18 + index * 4; height: width; radius: width / 2
+            x: 68 + index * 10; width: 18 + index * 4; height: width; radius: width / 2
             color: "#CCFFFFFF"
             SequentialAnimation on y {
               loops: Animation.Infinite
@@ -341,7 +341,7 @@ Item {
     // The wanted item: itself once reached, else a dark silhouette, fading in and out.
     TintedImage {
       anchors.horizontalCenter: parent.horizontalCenter
-      y: 24; width: 84; height: 84
+      y: 30; width: 84; height: 84
       visible: plate.waiting
       source: wanted.sprite
       sourceSize.width: 168; sourceSize.height: 168
@@ -350,7 +350,7 @@ Item {
     }
     KText {
       anchors.horizontalCenter: parent.horizontalCenter
-      y: 48
+      y: 54
       visible: plate.waiting && !wanted.revealed
       text: "?"
       color: Theme.cream
@@ -360,7 +360,7 @@ Item {
     Image {
       id: placed
       anchors.horizontalCenter: parent.horizontalCenter
-      y: 20; width: 88; height: 88
+      y: 28; width: 88; height: 88
       visible: plate.level > 0
       source: plate.kelmoSprite
       sourceSize.width: 176; sourceSize.height: 176

@@ -145,6 +145,40 @@ TEST_F(LabJourney, ItemsLeftOnThePlatesGoBackToTheBoard) {
   EXPECT_EQ(BoardLevels(), (std::multiset<int>{6, 4, 4, 3}));
 }
 
+// The saved order's loaded plates hold items that come back to the board, so they count against its
+// room: three items and one loaded plate fill a board of four, and no split is allowed.
+class FullBoardLabJourney : public PinnedLabTables, public JourneyTest {
+ protected:
+  FullBoardLabJourney() : JourneyTest(FullSave(), LabFirst()) {}
+  static PreparedSave FullSave() {
+    PreparedSave save = LabSave();
+    save.record.maxSpawnCount = core::QelLong(4);
+    save.record.currentOrderLoaded = std::vector<bool>{true, false};
+    return save;
+  }
+  static driver::Driver::Options LabFirst() {
+    driver::Driver::Options options = JourneyOptions();
+    options.firstScene = QStringLiteral("Lab");
+    return options;
+  }
+};
+
+TEST_F(FullBoardLabJourney, ASavedOrdersLoadedPlatesCountAgainstTheRoom) {
+  driver.WaitFor(QStringLiteral("labExitButton"));
+  driver.Advance(0.5);
+  auto* lab = driver.Find(QStringLiteral("labScene"))->findChild<progression::Lab*>();
+  ASSERT_TRUE(lab);
+  EXPECT_EQ(lab->InventoryAndPlateKelmoCount(), 4);
+  driver.Tap(QStringLiteral("labInventoryEntry5"));
+  driver.WaitFor(QStringLiteral("dialogButton1"), 120);
+  driver.Advance(0.4);
+  driver.Tap(QStringLiteral("dialogButton1"));
+  driver.Advance(0.2);
+  EXPECT_TRUE(driver.IsTextVisible(QStringLiteral("No room for more Kelmo!")));
+  EXPECT_EQ(lab->CountOf(5), 1);
+  EXPECT_EQ(lab->CountOf(4), 0);
+}
+
 class FinishedLabJourney : public LabJourney {
  protected:
   FinishedLabJourney() : LabJourney(50) {}

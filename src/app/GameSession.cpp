@@ -43,6 +43,7 @@ constexpr struct {
 } kScenes[] = {
     {"Splash", "Splash.qml"},
     {"Main", "Main.qml"},
+    {"Lab", "Lab.qml"},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "progression/achievements/AchievementRedeemButton.h"
 #include "progression/achievements/BigPictureEntry.h"
 #include "progression/costumes/CostumeEntry.h"
+#include "progression/lab/Lab.h"
 #include "progression/legends/LegendKelmoEntry.h"
 #include "progression/quiz/KelmoQuizAchievement.h"
 #include "progression/quiz/KelmoQuizButton.h"
@@ -55,6 +56,11 @@ void RegisterQmlTypes() {
   // the magic pot
 
   // the recipe lab
+  qmlRegisterType<Lab>("Kelmo", 1, 0, "Lab");
+  qmlRegisterType<LabInventoryEntry>("Kelmo", 1, 0, "LabInventoryEntry");
+  qmlRegisterType<LabMachinePlate>("Kelmo", 1, 0, "LabMachinePlate");
+  qmlRegisterType<LabMachinePlateKelmoImage>("Kelmo", 1, 0, "LabMachinePlateKelmoImage");
+  qmlRegisterType<LabMachineSliderKnob>("Kelmo", 1, 0, "LabMachineSliderKnob");
 }
 
 }  // namespace progression

@@ -3,8 +3,11 @@
 #include <QQmlEngine>
 #include <QUrl>
 
+#include "board/pool/KelmoPrefab.h"
 #include "progression/costumes/CostumeEntry.h"
+#include "progression/legends/LabPopupUtil.h"
 #include "progression/legends/LegendKelmoEntry.h"
+#include "progression/pot/PotKelmo.h"
 
 namespace progression {
 
@@ -24,8 +27,11 @@ void RegisterQmlTypes() {
   qmlRegisterType<LegendKelmoEntry>("Kelmo", 1, 0, "LegendKelmoEntry");
   qmlRegisterType(QUrl("qrc:/kelmo/progression/legends/LegendKelmoEntryView.qml"), "Kelmo", 1, 0,
                   "LegendKelmoEntryView");
+  qmlRegisterType<LabPopupUtil>("Kelmo", 1, 0, "LabPopupUtil");
 
   // the magic pot
+  qmlRegisterType<PotKelmo>("Kelmo", 1, 0, "PotKelmo");
+  board::KelmoPrefab::SetLegendTemplateFile(PotKelmo::Id, QUrl("qrc:/kelmo/progression/pot/PotKelmoItem.qml"));
 
   // the recipe lab
 }

@@ -101,7 +101,11 @@ Item {
     platedRewardRect: platedRewards
     platedRewardPrefab: platedRewards.plateTemplate
     kelmoLevel1ParticlePrefab: lootParticle
+    // legends: the way into the recipe lab
+    labPopupUtil: labPopupUtil
   }
+  // legends: the lab entry checks a recipe's conditions, asks, then saves and leaves for the lab.
+  LabPopupUtil { id: labPopupUtil; popupSprite: "Sprites/Icons/lab_entry"; stainSpawner: stainArea.spawner; saveLoadManager: saveLoadManager }
   KelmoCamera { id: kelmoCamera; mainCamera: stage.canvas }
   PlatformLocalNotification { id: localNotification }
   MusicSelector { id: musicSelector; objectName: "musicSelector"; music: MusicSelector.Normal }

@@ -54,8 +54,9 @@ Item {
         anchors.fill: picture
         source: picture.source
         sourceSize: picture.sourceSize
-        tint: Theme.cocoaSoft
-        opacity: 0.85
+        // A shadow of the creature: its shape in the outline's brown, softened over the paper.
+        tint: Theme.outline
+        opacity: 0.55
         visible: entry.silhouetteVisible
       }
     }

@@ -34,7 +34,8 @@ Item {
     Rectangle {
       id: frame
       anchors { top: parent.top; left: parent.left; right: parent.right; margins: 8 }
-      height: width * 0.8
+      // Shorter than a costume's, leaving room for a recipe's two conditions in any language.
+      height: width * 0.68
       radius: Theme.radiusSmall
       color: Theme.paper
       border.color: Theme.creamDeep
@@ -63,8 +64,9 @@ Item {
         anchors.fill: picture
         source: picture.source
         sourceSize: picture.sourceSize
-        tint: Theme.cocoaSoft
-        opacity: 0.85
+        // A shadow of the creature: its shape in the outline's brown, softened over the paper.
+        tint: Theme.outline
+        opacity: 0.55
         visible: entry.silhouetteVisible
       }
     }
@@ -87,9 +89,10 @@ Item {
     }
 
     KText {
+      id: name
       objectName: "legendKelmoName"
-      anchors { top: frame.bottom; topMargin: 4; left: parent.left; right: parent.right; margins: 8 }
-      height: 38
+      anchors { top: frame.bottom; topMargin: 2; left: parent.left; right: parent.right; margins: 8 }
+      height: 32
       text: entry.nameText
       font.pixelSize: Theme.textSmall
       font.bold: true
@@ -103,8 +106,7 @@ Item {
     Rectangle {
       objectName: "legendKelmoProgress"
       visible: entry.progressVisible
-      anchors { bottom: parent.bottom; left: parent.left; right: parent.right; margins: 8 }
-      height: Theme.touchMin
+      anchors { top: name.bottom; topMargin: 2; bottom: parent.bottom; left: parent.left; right: parent.right; margins: 8 }
       radius: Theme.radiusSmall
       color: Theme.creamDeep
       KText {
@@ -113,6 +115,7 @@ Item {
         anchors.margins: 4
         text: entry.progressText
         font.pixelSize: Theme.textSmall
+        lineHeight: 1
         fontSizeMode: Text.Fit
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -3,13 +3,16 @@
 #include <QQmlEngine>
 #include <QUrl>
 
+#include "board/pool/KelmoPrefab.h"
 #include "progression/achievements/AchievementEntry.h"
 #include "progression/achievements/AchievementPopup.h"
 #include "progression/achievements/AchievementRedeemButton.h"
 #include "progression/achievements/BigPictureEntry.h"
 #include "progression/costumes/CostumeEntry.h"
 #include "progression/lab/Lab.h"
+#include "progression/legends/LabPopupUtil.h"
 #include "progression/legends/LegendKelmoEntry.h"
+#include "progression/pot/PotKelmo.h"
 #include "progression/quiz/KelmoQuizAchievement.h"
 #include "progression/quiz/KelmoQuizButton.h"
 #include "progression/quiz/KelmoQuizEntry.h"
@@ -52,8 +55,11 @@ void RegisterQmlTypes() {
   qmlRegisterType<LegendKelmoEntry>("Kelmo", 1, 0, "LegendKelmoEntry");
   qmlRegisterType(QUrl("qrc:/kelmo/progression/legends/LegendKelmoEntryView.qml"), "Kelmo", 1, 0,
                   "LegendKelmoEntryView");
+  qmlRegisterType<LabPopupUtil>("Kelmo", 1, 0, "LabPopupUtil");
 
   // the magic pot
+  qmlRegisterType<PotKelmo>("Kelmo", 1, 0, "PotKelmo");
+  board::KelmoPrefab::SetLegendTemplateFile(PotKelmo::Id, QUrl("qrc:/kelmo/progression/pot/PotKelmoItem.qml"));
 
   // the recipe lab
   qmlRegisterType<Lab>("Kelmo", 1, 0, "Lab");

@@ -104,7 +104,11 @@ Item {
     kelmoLevel1ParticlePrefab: lootParticle
     // achievements: the menu button's badge, shown and hidden by the achievements popup
     achievementNewImage: achievementButton.badgeItem
+    // legends: the way into the recipe lab
+    labPopupUtil: labPopupUtil
   }
+  // legends: the lab entry checks a recipe's conditions, asks, then saves and leaves for the lab.
+  LabPopupUtil { id: labPopupUtil; popupSprite: "Sprites/Icons/lab_entry"; stainSpawner: stainArea.spawner; saveLoadManager: saveLoadManager }
   KelmoCamera { id: kelmoCamera; mainCamera: stage.canvas }
   // the item quiz: its row's owner, with the tiers paid when the table has none for the level
   KelmoQuizAchievement {

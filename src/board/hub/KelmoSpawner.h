@@ -466,6 +466,8 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   engine::Routine UpdateRiceRateCoro();
   engine::Routine OneSecondTicks();
   void UpdateGatherRice();
+  // Every 3 s: the level one second of the production lines is worth, which the magic pot takes.
+  void UpdateCoreEfficiency();
   QString SpawnCountText() const { return QString::fromStdString(items.spawnCountText); }
   bool MaxSpawnCountGuideArrowEnabled() const { return items.maxSpawnCountGuideArrowEnabled; }
   bool KelmoMergeGuideEnabled() const { return items.kelmoMergeGuideEnabled; }

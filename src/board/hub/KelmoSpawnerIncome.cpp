@@ -7,6 +7,7 @@
 #include "board/features/IBackgroundTimeCompensator.h"
 #include "board/features/IKelmoLeaderboard.h"
 #include "board/hub/KelmoSpawner.h"
+#include "board/lines/LineValue.h"
 #include "board/wallet/Saturating.h"
 #include "core/tables/Data.h"
 #include "core/text/LocalizedTextUtil.h"
@@ -67,6 +68,7 @@ void KelmoSpawner::Start() {
 
 void KelmoSpawner::Update() {
   UpdateGatherRice();
+  UpdateCoreEfficiency();
 }
 
 void KelmoSpawner::OnApplicationPause(bool paused) {
@@ -186,6 +188,22 @@ void KelmoSpawner::UpdateGatherRice() {
   if (wallet.nextGatherRiceRemainTime > 0) return;
   GatherRice();
   wallet.nextGatherRiceRemainTime += static_cast<float>(gatherRiceIntervalSec.ToInt());
+}
+
+void KelmoSpawner::UpdateCoreEfficiency() {
+  wallet.nextUpdateCoreEfficiencyRemainTime -= static_cast<float>(engine::Time::deltaTime);
+  if (wallet.nextUpdateCoreEfficiencyRemainTime > 0) return;
+  std::vector<KelmoCoreData> cores;
+  cores.reserve(MAX_CORE_COUNT);
+  for (int i = 0; i < MAX_CORE_COUNT; ++i) {
+    cores.push_back({.maxGatherStored = GetGatherButtonMaxGatherStored(i),
+                     .gatherRefillUsec = GetGatherButtonGatherRefillUsec(i),
+                     .spawnAtOnceCount = GetGatherButtonSpawnAtOnceCount(i),
+                     .spawnKelmoLevel = GetGatherButtonSpawnKelmoLevel(i)});
+  }
+  const core::UInt128 value = LineValue::TargetTotalValueInKelmoLevel1Count(MaxSpawnCount(), cores, 1, 1);
+  wallet.coreEfficiencyKelmoLevel = core::QelInt(LineValue::KelmoLevelFromKelmoLevel1Count(value));
+  wallet.nextUpdateCoreEfficiencyRemainTime += static_cast<float>(UpdateCoreEfficiencyIntervalSec);
 }
 
 void KelmoSpawner::GatherRice() {

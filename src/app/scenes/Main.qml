@@ -101,6 +101,8 @@ Item {
     platedRewardRect: platedRewards
     platedRewardPrefab: platedRewards.plateTemplate
     kelmoLevel1ParticlePrefab: lootParticle
+    // book: the book button's badge of news
+    bookNewImage: bookButton.badgeItem
   }
   KelmoCamera { id: kelmoCamera; mainCamera: stage.canvas }
   PlatformLocalNotification { id: localNotification }
@@ -425,6 +427,15 @@ Item {
       anchors.bottomMargin: 4
       spacing: 6
 
+      // book: the collection book's button, with the badge of news in it
+      MenuButton {
+        id: bookButton
+        objectName: "bookButton"
+        iconSource: Atlas.artUrl("icons/button_book.svg")
+        labelStrRef: "$도감 버튼$"
+        onClicked: bookPopup.popup.Toggle()
+      }
+      // book end
       // The shop: opens on the tab shown last. The capacity badge and the rice and gem counters open
       // it on what raises them, flashing the row.
       MenuButton {
@@ -529,8 +540,7 @@ Item {
   Stage {
     anchors.fill: parent
     bigScreen: data.isBigScreenOn
-    NewKelmoPopupView { id: newKelmoPopup }
-    // The big popups, one open at a time: the shop. Taps on the capacity badge and the rice and gem
+    // The big popups, one open at a time: the shop and the book. Taps on the capacity badge and the rice and gem
     // counters open it where those are sold.
     Item {
       objectName: "Canvas (Whac-A-Cat)"
@@ -539,8 +549,13 @@ Item {
         objectName: "Big Popup Group"
         anchors.fill: parent
         ShopPopupView { id: shopPopup }
+        // book: the collection book
+        BookPopupView { id: bookPopup; popup.bookNewImage: bookButton.badgeItem }
+        // book end
       }
     }
+    // The item detail popup stands over the big popups, as the book opens it.
+    NewKelmoPopupView { id: newKelmoPopup }
     // Daily rewards: the calendar and its stash, on the trusted clock, with the menu button's badge.
     DailyRewardPopupView {
       id: dailyRewardPopup

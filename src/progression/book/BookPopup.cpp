@@ -69,8 +69,21 @@ void SetCellShown(QObject* cell, bool shown) {
   if (auto* item = cell ? qobject_cast<QQuickItem*>(cell->parent()) : nullptr) item->setVisible(shown);
 }
 
-QUrl SpriteOf(const core::KelmoData& record) {
-  return board::KelmoArt::UrlOf(QString::fromStdString(record.sprite.ToString()));
+const core::KelmoData* RecordOf(int level) {
+  const auto& tables = core::Data::DataSet;
+  if (!tables) return nullptr;
+  try {
+    return tables->GetKelmoData(level);
+  } catch (const std::out_of_range&) {
+    return nullptr;
+  }
+}
+
+// The item's picture by its record, or by the pictures' naming rule when the table lacks the level.
+QUrl SpriteOfLevel(int level) {
+  const core::KelmoData* record = RecordOf(level);
+  return board::KelmoArt::UrlOf(record ? QString::fromStdString(record->sprite.ToString())
+                                       : board::KelmoArt::WholeSpriteOfLevel(level));
 }
 }  // namespace
 
@@ -129,6 +142,17 @@ void BookPopup::Awake() {
     connect(fonts, &core::FontManager::languageChanged, this, [this] {
       if (IsShown()) SetTab(lastTabIndex);
     });
+  }
+}
+
+void BookPopup::Start() {
+  const auto& tables = core::Data::DataSet;
+  if (!tables || revealedCount > 0) return;
+  for (size_t i = 0; i < kelmoBookEntries.size(); ++i) {
+    KelmoBookEntry* cell = kelmoBookEntries[i];
+    const int level = static_cast<int>(i) + 1;
+    if (!cell || cell->Level() != 0 || level > core::DataSet::KelmoDataCount) continue;
+    cell->Show(level, false, QStringLiteral("???"), SpriteOfLevel(level), UnrevealedImageColor);
   }
 }
 
@@ -241,7 +265,6 @@ void BookPopup::OpenKelmoBookTab() {
 }
 
 void BookPopup::UpdateAllKelmoBookEntries(int count) {
-  const auto& tables = core::Data::DataSet;
   board::IKelmoSpawner* hub = Hub();
   const int cells = static_cast<int>(kelmoBookEntries.size());
   for (int i = 0; i < cells; ++i) {
@@ -252,12 +275,8 @@ void BookPopup::UpdateAllKelmoBookEntries(int count) {
       SetCellShown(cell, false);
       continue;
     }
-    const core::KelmoData* record = nullptr;
-    try {
-      record = tables->GetKelmoData(level);
-    } catch (const std::out_of_range&) {
-    }
-    const QUrl sprite = record ? SpriteOf(*record) : board::KelmoArt::UrlOf(board::KelmoArt::WholeSpriteOfLevel(level));
+    const core::KelmoData* record = RecordOf(level);
+    const QUrl sprite = SpriteOfLevel(level);
     SetCellShown(cell, true);
     if (level <= count) {
       const QString name =

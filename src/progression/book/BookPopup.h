@@ -133,6 +133,8 @@ class BookPopup : public engine::Component {
 
  protected:
   void Awake() override;
+  // The cells get their pictures at the first frame, so that they are drawn by the first opening.
+  void Start() override;
 
  private:
   static bool IsCostumeDataValid(const core::CostumeData& costume);

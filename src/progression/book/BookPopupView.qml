@@ -79,7 +79,7 @@ Item {
         visible: popup.costumeTabVisible
         tabIndex: 1
         shownTab: popup.lastTabIndex
-        icon: Atlas.artUrl("icons/shop_skin_floor.svg")
+        icon: Atlas.artUrl("icons/book_costume.svg")
         labelStrRef: "$도감 탭 코스튬$"
         badgeShown: popup.costumeTabNewImage
         onClicked: popup.ShowTab(1)

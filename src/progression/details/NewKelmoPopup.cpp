@@ -328,6 +328,8 @@ void NewKelmoPopup::ToggleCostume(bool on) {
   toggleCostumeOrLegendKelmo = on;
   if (CostumeApplied()) {
     CostumeEntry::ToggleCostumeId(currentCostumeDataId, on);
+    // A costume not owned stays off whatever the switch says.
+    toggleCostumeOrLegendKelmo = CostumeEntry::IsEnabledCostumeId(currentCostumeDataId);
     if (currentCostumeEntry) currentCostumeEntry->UpdateCostumeData();
   } else if (level < 0) {
     if (!LegendKelmoEntry::ToggleLegendKelmoLevel(level, on)) {

@@ -101,7 +101,7 @@ PopupCanvas {
           }
         }
 
-        // The plate the item stands on.
+        // The plate the item stands on: an oval dish with a lip below and a well in its middle.
         Item {
           id: plate
           objectName: "newKelmoPopupPlate" + popup.plateIndex
@@ -109,38 +109,25 @@ PopupCanvas {
           readonly property var rimsDeep: [Theme.wood, Theme.gemDeep, Theme.honeyDeep]
           readonly property var wells: [Theme.paper, Theme.white, Theme.cream]
           anchors.horizontalCenter: parent.horizontalCenter
-          y: 150
-          width: 190
-          height: 46
-          Rectangle {
-            anchors.fill: parent
-            anchors.topMargin: 6
-            radius: height / 2
-            color: plate.rimsDeep[popup.plateIndex]
-            border.color: Theme.outline
-            border.width: Theme.outlineWidth
-          }
-          Rectangle {
-            anchors.fill: parent
-            anchors.bottomMargin: 6
-            radius: height / 2
-            color: plate.rims[popup.plateIndex]
-            border.color: Theme.outline
-            border.width: Theme.outlineWidth
-            Rectangle {
-              anchors.centerIn: parent
-              width: parent.width - 36
-              height: parent.height - 14
-              radius: height / 2
-              color: plate.wells[popup.plateIndex]
-            }
+          // The items' ground point, 15/16 down their picture, falls on the well's centre.
+          y: live.y + live.height * 15 / 16 - height / 2
+          width: 210
+          height: 58
+          Oval { y: 8; width: parent.width; height: parent.height; fill: plate.rimsDeep[popup.plateIndex] }
+          Oval { width: parent.width; height: parent.height; fill: plate.rims[popup.plateIndex] }
+          Oval {
+            anchors.centerIn: parent
+            width: parent.width - 44
+            height: parent.height - 16
+            fill: plate.wells[popup.plateIndex]
+            edge: 0
           }
           // Sparkles on the gold plate.
           Repeater {
             model: popup.plateIndex === 2 ? 3 : 0
             delegate: KText {
-              x: [6, 160, 88][index]
-              y: [-4, 0, 30][index]
+              x: [0, 182, 96][index]
+              y: [-6, -2, 40][index]
               text: "✦"
               color: Theme.white
               style: Text.Outline
@@ -239,11 +226,15 @@ PopupCanvas {
       // What one earns, its book bonus and the oldest one's age; one above the other when long.
       Flow {
         id: stats
+        readonly property real third: (width - 2 * spacing) / 3
+        // The earnings of high levels are long: then each figure takes a row of its own.
+        readonly property bool stacked: Math.max(riceChip.needed, bonusChip.needed, ageChip.needed) > third
         x: card.pad
         width: card.inner
         visible: popup.statsVisible
         spacing: 8
         StatChip {
+          id: riceChip
           objectName: "newKelmoPopupRice"
           icon: Atlas.spriteUrl("Sprites/Icons/rice_small")
           captionStrRef: "$상세 생산량$"
@@ -258,6 +249,7 @@ PopupCanvas {
           glow: bonusBlinker.alpha
         }
         StatChip {
+          id: ageChip
           objectName: "newKelmoPopupAge"
           icon: Atlas.spriteUrl("Sprites/Icons/shop_gatherRefillUsec")
           captionStrRef: "$상세 최고 나이$"
@@ -467,6 +459,23 @@ PopupCanvas {
     }
   }
 
+  // An oval: a circle squashed to the given height, with an outline.
+  component Oval: Item {
+    id: oval
+    property color fill
+    property real edge: Theme.outlineWidth
+    Rectangle {
+      width: oval.width
+      height: oval.width
+      radius: width / 2
+      color: oval.fill
+      border.color: Theme.outline
+      border.width: oval.edge * 1.5
+      antialiasing: true
+      transform: Scale { yScale: oval.height / Math.max(1, oval.width) }
+    }
+  }
+
   // A small figure: an icon, a caption over the amount, on a cream pill; a long amount shrinks. The
   // glow (0..1) rings it in honey after it changed.
   component StatChip: Rectangle {
@@ -475,8 +484,9 @@ PopupCanvas {
     property string captionStrRef
     property string amount
     property real glow: 0
-    width: (stats.width - 2 * stats.spacing) / 3
-    height: 58
+    readonly property real needed: amountText.implicitWidth + 56
+    width: stats.stacked ? stats.width : stats.third
+    height: stats.stacked ? 48 : 58
     radius: Theme.radius
     color: Theme.paper
     border.color: Theme.outline
@@ -502,7 +512,7 @@ PopupCanvas {
     LocalizedText {
       id: caption
       strRef: chip.captionStrRef
-      anchors { left: chipIcon.right; leftMargin: 4; right: parent.right; rightMargin: 8; top: parent.top; topMargin: 6 }
+      anchors { left: chipIcon.right; leftMargin: 4; right: parent.right; rightMargin: stats.stacked ? parent.width - 150 : 8; top: parent.top; topMargin: stats.stacked ? 14 : 6 }
       height: 18
       color: Theme.cocoaSoft
       font.pixelSize: Theme.textSmall - 2
@@ -511,7 +521,9 @@ PopupCanvas {
       elide: Text.ElideRight
     }
     KText {
-      anchors { left: chipIcon.right; leftMargin: 4; right: parent.right; rightMargin: 8; top: caption.bottom; bottom: parent.bottom; bottomMargin: 6 }
+      id: amountText
+      anchors { left: chipIcon.right; leftMargin: stats.stacked ? 110 : 4; right: parent.right; rightMargin: 10; top: stats.stacked ? parent.top : caption.bottom; topMargin: 4; bottom: parent.bottom; bottomMargin: stats.stacked ? 4 : 6 }
+      horizontalAlignment: stats.stacked ? Text.AlignRight : Text.AlignLeft
       text: chip.amount
       font.pixelSize: Theme.textSmall + 1
       font.bold: true

@@ -151,7 +151,8 @@ TEST_F(DetailPopupScene, ACostumeShowsItsSwitchAndItsEffectsInsteadOfTheLevelsFi
   EXPECT_TRUE(popup.ToggleCostumeVisible());
   EXPECT_FALSE(popup.ToggleCostumeOrLegendKelmoIsOn());
   // Highest level 12 with the costume owned: the stains double, the fever bonus waits for level 21.
-  EXPECT_EQ(popup.KelmoDesc().toStdString(), "Dressed 33\n\n\\특수 효과\n\\물방울 두 개씩 생성\n\\??? (최상위 켈모 21레벨 시 적용)");
+  EXPECT_EQ(popup.KelmoDesc().toStdString(),
+            "Dressed 33\n\n\\특수 효과\n\\물방울 두 개씩 생성\n\\??? (최상위 켈모 21레벨 시 적용)");
 
   popup.ToggleCostume(true);
   EXPECT_TRUE(popup.ToggleCostumeOrLegendKelmoIsOn());
@@ -169,7 +170,8 @@ TEST_F(DetailPopupScene, ACostumeShowsItsSwitchAndItsEffectsInsteadOfTheLevelsFi
   EXPECT_FALSE(hub.GetSkipManualMerge(8));
 
   hub.OpenNewKelmoPopup(9, false, 74, nullptr, nullptr, nullptr);
-  EXPECT_EQ(popup.KelmoDesc().toStdString(), "Dressed 74\n\n\\특수 효과\n\\??? (최상위 켈모 18레벨 시 적용)") << "not owned";
+  EXPECT_EQ(popup.KelmoDesc().toStdString(), "Dressed 74\n\n\\특수 효과\n\\??? (최상위 켈모 18레벨 시 적용)")
+      << "not owned";
   hub.OpenNewKelmoPopup(10, false, 5, nullptr, nullptr, nullptr);
   EXPECT_EQ(popup.KelmoDesc().toStdString(), "Dressed 5");
 }

@@ -22,7 +22,6 @@
 #include "board/placement/KelmoRoamingRect.h"
 #include "board/placement/KelmoSorter.h"
 #include "board/pool/KelmoPooler.h"
-#include "board/popups/NewKelmoPopup.h"
 #include "board/stain/Stain.h"
 #include "board/stain/StainDrag.h"
 #include "board/stain/StainSpawner.h"
@@ -64,8 +63,6 @@ void RegisterQmlTypes() {
   qmlRegisterType(QUrl("qrc:/kelmo/board/guides/KelmoMergeGuide.qml"), "Kelmo", 1, 0, "KelmoMergeGuide");
   qmlRegisterType(QUrl("qrc:/kelmo/board/guides/MaxSpawnCountGuideArrow.qml"), "Kelmo", 1, 0,
                   "MaxSpawnCountGuideArrow");
-  qmlRegisterType<NewKelmoPopup>("Kelmo", 1, 0, "NewKelmoPopup");
-  qmlRegisterType(QUrl("qrc:/kelmo/board/popups/NewKelmoPopupView.qml"), "Kelmo", 1, 0, "NewKelmoPopupView");
   qmlRegisterType<PlatformLocalNotification>("Kelmo", 1, 0, "PlatformLocalNotification");
 }
 

@@ -16,6 +16,7 @@
 #include "core/text/TextQmlTypes.h"
 #include "engine/Game.h"
 #include "online/QmlTypes.h"
+#include "progression/QmlTypes.h"
 #include "shell/QmlTypes.h"
 #include "shop/QmlTypes.h"
 #include "ui/QmlTypes.h"
@@ -36,6 +37,7 @@ inline void RegisterOnce() {
   board::RegisterQmlTypes();
   automation::RegisterQmlTypes();
   shop::RegisterQmlTypes();
+  progression::RegisterQmlTypes();
   core::Data::AssignSharedDataSetConditional();
 }
 

@@ -106,6 +106,8 @@ Item {
     achievementNewImage: achievementButton.badgeItem
     // legends: the way into the recipe lab
     labPopupUtil: labPopupUtil
+    // book: the book button's badge of news
+    bookNewImage: bookButton.badgeItem
   }
   // legends: the lab entry checks a recipe's conditions, asks, then saves and leaves for the lab.
   LabPopupUtil { id: labPopupUtil; popupSprite: "Sprites/Icons/lab_entry"; stainSpawner: stainArea.spawner; saveLoadManager: saveLoadManager }
@@ -443,6 +445,15 @@ Item {
       anchors.bottomMargin: 4
       spacing: 6
 
+      // book: the collection book's button, with the badge of news in it
+      MenuButton {
+        id: bookButton
+        objectName: "bookButton"
+        iconSource: Atlas.artUrl("icons/button_book.svg")
+        labelStrRef: "$도감 버튼$"
+        onClicked: bookPopup.popup.Toggle()
+      }
+      // book end
       // achievements: the trophy opens the achievements and big goals; its badge marks gems to claim.
       MenuButton {
         id: achievementButton
@@ -555,8 +566,7 @@ Item {
   Stage {
     anchors.fill: parent
     bigScreen: data.isBigScreenOn
-    NewKelmoPopupView { id: newKelmoPopup }
-    // The big popups, one open at a time: the shop. Taps on the capacity badge and the rice and gem
+    // The big popups, one open at a time: the shop and the book. Taps on the capacity badge and the rice and gem
     // counters open it where those are sold.
     Item {
       objectName: "Canvas (Whac-A-Cat)"
@@ -567,8 +577,13 @@ Item {
         ShopPopupView { id: shopPopup }
         // achievements: the achievement and big-goal tabs
         AchievementPopupView { id: achievementPopup }
+        // book: the collection book
+        BookPopupView { id: bookPopup; popup.bookNewImage: bookButton.badgeItem }
+        // book end
       }
     }
+    // The item detail popup stands over the big popups, as the book opens it.
+    NewKelmoPopupView { id: newKelmoPopup }
     // Daily rewards: the calendar and its stash, on the trusted clock, with the menu button's badge.
     DailyRewardPopupView {
       id: dailyRewardPopup

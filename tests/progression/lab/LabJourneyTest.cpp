@@ -214,8 +214,8 @@ TEST_F(FinishedLabJourney, TheLastStepPutsTheLegendOnABoardPlate) {
 }
 
 // The whole way through the book: the recipe cell opens the lab, shows the percentage afterwards,
-// and the collected legend is stashed and fetched with the cell's switch. Needs the book's legend tab.
-TEST_F(LabJourney, DISABLED_ThroughTheBookToTheLabAndBackToTheLegendCell) {
+// and the collected legend is stashed and fetched with the cell's switch.
+TEST_F(LabJourney, ThroughTheBookToTheLabAndBackToTheLegendCell) {
   ReachSavedBoard();
   driver.Tap(QStringLiteral("bookButton"));
   driver.Tap(QStringLiteral("legendKelmoBookTab"));

@@ -193,9 +193,8 @@ TEST_F(CostumeRestartJourney, ASwitchedOnCostumeStaysOnAfterARestart) {
 
 namespace {
 
-// The whole way through the book's costume tab. The tab is built beside these cells: enabled once the
-// book is in.
-TEST_F(CostumeRestartJourney, DISABLED_AtLevelEightTheBookSellsACostumeThatDressesTheBoardForGood) {
+// The whole way through the book's costume tab.
+TEST_F(CostumeRestartJourney, AtLevelEightTheBookSellsACostumeThatDressesTheBoardForGood) {
   CostumeBoard().WriteInto(DataFolder());
   Start();
   driver->Advance(0.5);

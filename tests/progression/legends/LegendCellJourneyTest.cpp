@@ -211,9 +211,8 @@ TEST_F(LegendCellJourney, AFailedSaveKeepsThePlayerOnTheBoardWithTheWritersDialo
   EXPECT_TRUE(driver.IsTextVisible(Localized("\\Writing to disk failed!!!")));
 }
 
-// The same way in through the book's legend tab, which is built beside these cells: enabled once the
-// book is in.
-TEST_F(LegendCellJourney, DISABLED_TheBooksOpenRecipeRefusesAWaitingPlate) {
+// The same way in through the book's legend tab.
+TEST_F(LegendCellJourney, TheBooksOpenRecipeRefusesAWaitingPlate) {
   ReachSavedBoard();
   Hub().SpawnPlatedRice(core::UInt128(100));
   driver.Advance(0.5);

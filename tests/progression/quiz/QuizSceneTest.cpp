@@ -320,9 +320,8 @@ TEST_F(QuizJourney, OnlyExactlyAHundredCountsAsPerfect) {
 }
 
 // The whole way a player takes: the achievements button, the quiz row at the head of its list, the
-// session, the reward, and the row counting down when the list is opened again. It needs the
-// achievements popup, which joins the board in another branch.
-TEST_F(QuizJourney, DISABLED_ThroughTheAchievementsPopup) {
+// session, the reward, and the row counting down when the list is opened again.
+TEST_F(QuizJourney, ThroughTheAchievementsPopup) {
   driver.Tap(QStringLiteral("achievementButton"));
   driver.WaitFor(QStringLiteral("achievementPopup"), 60);
   driver.Advance(0.4);

@@ -44,7 +44,8 @@ PopupCanvas {
     width: Math.min(470, canvas.width - 24)
     height: body.implicitHeight
     x: (canvas.width - width) / 2
-    y: Math.max(60, (canvas.height - height) / 2)
+    // Steady between a question and its end, whose parts differ in height.
+    y: Math.max(60, (canvas.height - 640) / 2)
 
     // Touches on the card stop here.
     MouseArea {
@@ -185,6 +186,9 @@ PopupCanvas {
               sourceSize: Qt.size(200, 200)
               source: showUI.silhouetteUrl
               tint: showUI.silhouetteWhite ? "white" : "black"
+              // Drawn at the zoomed size, so that the dark shape keeps smooth edges.
+              layer.textureSize: Qt.size(240, 240)
+              layer.smooth: true
             }
           }
           // The question box.

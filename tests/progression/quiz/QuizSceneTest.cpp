@@ -17,6 +17,7 @@
 #include "core/tables/Data.h"
 #include "core/tables/DataSet.h"
 #include "core/text/LocalizedTextUtil.h"
+#include "engine/Loop.h"
 #include "progression/quiz/KelmoQuizAchievement.h"
 #include "progression/quiz/KelmoQuizButton.h"
 #include "progression/quiz/KelmoQuizEntry.h"
@@ -262,9 +263,17 @@ TEST_F(QuizJourney, MistakesAndTimeCostTheBonusThenThePointsAndTheTimerShowsAHin
   EXPECT_FALSE(driver.IsShown(QStringLiteral("quizSilhouette")));
   Next();
 
+  // Leaving the game for a moment costs the running question its time and bonus.
+  driver.Advance(0.5);
+  engine::Loop::Current()->SetApplicationPaused(true);
+  engine::Loop::Current()->SetApplicationPaused(false);
+  driver.Advance(0.1);
+  EXPECT_EQ(Popup().Session()->RemainTime(), 0.0f);
+  EXPECT_TRUE(driver.IsShown(QStringLiteral("quizChoices")));
   PickRight();
+  EXPECT_TRUE(driver.IsTextVisible(Localized("\\{0}점 획득!", {15})));
   Next();
-  EXPECT_EQ(Popup().Session()->totalScore, 0 + 10 + 15 + 30);
+  EXPECT_EQ(Popup().Session()->totalScore, 0 + 10 + 15 + 15);
   EXPECT_EQ(PerfectCount(), core::UInt128(0));
   driver.WaitFor(QStringLiteral("dialogClaimButton"), 60);
   const core::UInt128 reward = Hub().TotalRiceGatheringAmountPerSec() * core::UInt128(kRiceMinutesOtherwise * 60);

@@ -459,7 +459,7 @@ Item {
         id: achievementButton
         objectName: "achievementButton"
         iconSource: Atlas.artUrl("icons/button_achievements.svg")
-        labelStrRef: "업적"
+        labelStrRef: "$업적 버튼$"
         onClicked: achievementPopup.popup.Toggle()
       }
       // The shop: opens on the tab shown last. The capacity badge and the rice and gem counters open

@@ -2,11 +2,13 @@
 // level presented and found in the book, and a level's book bonus bought to the end.
 #include <gtest/gtest.h>
 #include <QQuickItem>
+#include <algorithm>
 
 #include "board/popups/KelmoBookEntryName.h"
 #include "journeys/BoardJourney.h"
 #include "progression/book/BookPopup.h"
 #include "progression/book/KelmoBookEntry.h"
+#include "progression/costumes/CostumeEntry.h"
 #include "progression/details/NewKelmoPopup.h"
 
 namespace {
@@ -195,11 +197,13 @@ TEST_F(MergeToEight, ALevelWithACostumeBadgesTheBookUntilTheCostumeTabIsSeen) {
   driver.Advance(0.4);
   EXPECT_FALSE(driver.IsShown(BookBadge()));
   const auto costumes = progression::BookPopup::ListedCostumes();
-  const auto shownCells = driver.FindAll([](QQuickItem* item) {
-    return item->parentItem() && item->parentItem()->objectName() == QStringLiteral("costumeEntryGroup") &&
-           item->isVisible();
+  // Cells below the page's fold are not on screen: count the grid's shown cells themselves.
+  QQuickItem* grid = driver.Find(QStringLiteral("costumeEntryGroup"));
+  ASSERT_TRUE(grid);
+  const auto shownCells = std::ranges::count_if(grid->childItems(), [](QQuickItem* cell) {
+    return cell->isVisible() && cell->findChild<progression::CostumeEntry*>(QString(), Qt::FindDirectChildrenOnly);
   });
-  EXPECT_EQ(shownCells.size(), costumes.size()) << "one cell a listed costume";
+  EXPECT_EQ(static_cast<size_t>(shownCells), costumes.size()) << "one cell a listed costume";
 
   // The book opens again on the tab shown last.
   driver.Tap(QStringLiteral("bookCloseButton"));

@@ -200,6 +200,9 @@ TEST_F(CostumeRestartJourney, AtLevelEightTheBookSellsACostumeThatDressesTheBoar
   driver->Advance(0.5);
   auto* hub = dynamic_cast<board::KelmoSpawner*>(board::KelmoSpawner::Instance.Get());
   ASSERT_TRUE(hub);
+  // The board's income stops, so the wallet holds exactly the price when the costume is bought.
+  hub->setProperty("disableUpdateGatherRice", true);
+  hub->SubtractRice(hub->Rice() - core::UInt128(kPrice));
   driver->Tap(QStringLiteral("bookButton"));
   driver->WaitFor(QStringLiteral("bookPopup"));
   driver->Tap(QStringLiteral("costumeTab"));

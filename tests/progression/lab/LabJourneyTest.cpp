@@ -34,6 +34,10 @@ class PinnedLabTables {
     rows.push_back({core::QelInt(101), core::QelInt(-1), std::vector<core::QelInt>{4, 4}, core::QelInt(50)});
     rows.push_back({core::QelInt(102), core::QelInt(-1), std::vector<core::QelInt>{5, 3}, core::QelInt(100)});
     tables->LabData = std::move(rows);
+    // The first recipe opens at once, so that a small board may research it.
+    for (core::LegendKelmoData& legend : *tables->LegendKelmoData) {
+      if (legend.id.ToInt() == -1) legend.openKelmoLevel = core::QelInt(0);
+    }
     core::Data::AssignDataSet(std::move(tables));
   }
   ~PinnedLabTables() { core::Data::ResetSharedDataSetForTests(); }
@@ -62,6 +66,7 @@ std::multiset<int> BoardLevels() {
 class LabJourney : public PinnedLabTables, public JourneyTest {
  protected:
   explicit LabJourney(std::optional<int> progress = std::nullopt) : JourneyTest(LabSave(progress)) {}
+  explicit LabJourney(const PreparedSave& save) : JourneyTest(save) {}
 
   // The board's lab entry saves the chosen target and loads the lab; here the test changes scene.
   void EnterLab() {
@@ -213,29 +218,44 @@ TEST_F(FinishedLabJourney, TheLastStepPutsTheLegendOnABoardPlate) {
   EXPECT_EQ(hub.GetKelmoListByLevel(-1).Count(), 1) << "collected: the legend walks the board";
 }
 
-// The whole way through the book: the recipe cell opens the lab, shows the percentage afterwards,
-// and the collected legend is stashed and fetched with the cell's switch. Off until its board reaches
-// the legend tab (its save stops below level 24 and its recipe asks for levels 4 and 5).
-TEST_F(LabJourney, DISABLED_ThroughTheBookToTheLabAndBackToTheLegendCell) {
+// The whole way through the book: the recipe cell opens the lab and shows the percentage afterwards.
+// Another legend seen once opens the book's legend tab on this small board.
+class BookLabJourney : public LabJourney {
+ protected:
+  BookLabJourney() : LabJourney(SeenALegend()) {}
+  static PreparedSave SeenALegend() {
+    PreparedSave save = LabSave();
+    save.record.targetLegendKelmoLevel = core::QelInt(0);
+    save.record.atLeastOnceSpawnedLegendKelmoSet = std::set<core::QelInt>{core::QelInt(-5)};
+    return save;
+  }
+  void OpenLegendTab() {
+    driver.Tap(QStringLiteral("bookButton"));
+    driver.Advance(0.6);
+    driver.Tap(QStringLiteral("legendKelmoBookTab"));
+    driver.Advance(0.4);
+  }
+};
+
+TEST_F(BookLabJourney, ThroughTheBookToTheLabAndBackToTheLegendCell) {
   ReachSavedBoard();
-  driver.Tap(QStringLiteral("bookButton"));
-  driver.Tap(QStringLiteral("legendKelmoBookTab"));
+  OpenLegendTab();
   driver.Tap(QStringLiteral("legendKelmoEntry1"));
-  AnswerDialog("dialogButton1");
-  driver.WaitFor(QStringLiteral("labExitButton"));
+  AnswerDialog("dialogButton1");  // into the lab
+  driver.WaitFor(QStringLiteral("labExitButton"), 1200);
+  driver.Advance(0.5);
   driver.Tap(QStringLiteral("labInventoryEntry5"));
-  AnswerDialog("dialogButton1");
-  AnswerDialog("dialogButton2");
+  AnswerDialog("dialogButton1");  // split
+  AnswerDialog("dialogButton2");  // just once
   driver.Tap(QStringLiteral("labInventoryEntry4"));
   driver.Tap(QStringLiteral("labInventoryEntry4"));
   driver.Tap(QStringLiteral("labExperimentButton"));
-  AnswerDialog("dialogButton1");
-  AnswerDialog("dialogButton1");
+  AnswerDialog("dialogButton1");  // start the research
+  AnswerDialog("dialogButton1");  // the success message
   driver.Tap(QStringLiteral("labExitButton"));
   AnswerDialog("dialogButton1");
   LeaveToBoard();
-  driver.Tap(QStringLiteral("bookButton"));
-  driver.Tap(QStringLiteral("legendKelmoBookTab"));
+  OpenLegendTab();
   EXPECT_TRUE(driver.IsTextVisible(QStringLiteral("50%")));
 }
 

@@ -216,6 +216,28 @@ TEST_F(FinishedLabJourney, TheLastStepPutsTheLegendOnABoardPlate) {
   driver.TapAt(plate->mapToScene(QPointF(plate->width() / 2, plate->height() / 2)));
   driver.Advance(0.5);
   EXPECT_EQ(hub.GetKelmoListByLevel(-1).Count(), 1) << "collected: the legend walks the board";
+
+  // A first legend presents itself; then its cell in the book puts it into the stash and brings it
+  // out again.
+  AnswerDialog("newKelmoPopupConfirm");
+  driver.Tap(QStringLiteral("bookButton"));
+  driver.Advance(0.6);
+  driver.Tap(QStringLiteral("legendKelmoBookTab"));
+  driver.Advance(0.4);
+  QQuickItem* cell = driver.Find(QStringLiteral("legendKelmoEntry1"));
+  ASSERT_TRUE(cell);
+  auto* toggle = cell->findChild<QQuickItem*>(QStringLiteral("legendKelmoToggle"));
+  ASSERT_TRUE(toggle);
+  const auto tapToggle = [&] {
+    driver.TapAt(toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2)));
+    driver.Advance(0.5);
+  };
+  tapToggle();
+  EXPECT_EQ(hub.GetKelmoListByLevel(-1).Count(), 0);
+  EXPECT_EQ(hub.StashedLegendKelmoList().size(), 1u) << "stashed";
+  tapToggle();
+  EXPECT_EQ(hub.GetKelmoListByLevel(-1).Count(), 1) << "fetched";
+  EXPECT_TRUE(hub.StashedLegendKelmoList().empty());
 }
 
 // The whole way through the book: the recipe cell opens the lab and shows the percentage afterwards.

@@ -18,6 +18,12 @@
 
 namespace shop {
 
+// The lucky draw registers from its own folders: the machine's physical pieces, the machine scene's
+// controller, and the board's way in with the lucky-draw shop.
+void RegisterDrawPieceTypes();
+void RegisterDrawMachineTypes();
+void RegisterLuckyDrawTypes();
+
 void RegisterQmlTypes() {
   // the shop popup, its rows and their buy buttons
   qmlRegisterType<ShopPopup>("Kelmo", 1, 0, "ShopPopup");
@@ -41,6 +47,10 @@ void RegisterQmlTypes() {
   qmlRegisterType<EventBalloonAnim>("Kelmo", 1, 0, "EventBalloonAnim");
   qmlRegisterType(QUrl("qrc:/kelmo/shop/events/CurrentEventButtonView.qml"), "Kelmo", 1, 0, "CurrentEventButtonView");
   FirstAnniversaryUtil::Install();
+
+  RegisterDrawPieceTypes();
+  RegisterDrawMachineTypes();
+  RegisterLuckyDrawTypes();
 }
 
 }  // namespace shop

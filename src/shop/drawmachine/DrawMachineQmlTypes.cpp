@@ -1,0 +1,7 @@
+#include <QQmlEngine>
+
+namespace shop {
+
+void RegisterDrawMachineTypes() {}
+
+}  // namespace shop

@@ -1,0 +1,7 @@
+#include <QQmlEngine>
+
+namespace shop {
+
+void RegisterDrawPieceTypes() {}
+
+}  // namespace shop

@@ -540,6 +540,10 @@ Item {
           text: capsule.amount
           font.pixelSize: Theme.textLarge
           font.bold: true
+          // A long amount shrinks to fit its one line instead of running into the rate below.
+          wrapMode: Text.NoWrap
+          fontSizeMode: Text.HorizontalFit
+          minimumPixelSize: Theme.textSmall
           elide: Text.ElideRight
         }
         KText {

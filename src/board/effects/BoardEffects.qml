@@ -87,7 +87,9 @@ Item {
                         easing.type: Easing.OutCubic
                     }
                     Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
+                        // Centred over the item, but never past the board's edges: late-game amounts are long.
+                        x: Math.max(-riceText.x, Math.min((riceText.width - width) / 2,
+                                                          riceLayer.width - riceText.x - width))
                         y: riceText.rise
                         visible: anim.textVisible
                         text: anim.text

@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include <QtCore/QRegularExpression>
-
 #include "core/storage/KelmoApplication.h"
 #include "core/storage/KelmoPlayerPrefs.h"
 #include "core/storage/RuntimePlatform.h"
@@ -39,25 +37,6 @@ struct CloudFlow {
   bool isSave;
 };
 
-// The dialog shows plain text unless it is given markup; the warnings mark their colour with
-// <color=...> tags, which become markup here, with everything else shown as written.
-QString WithColourMarkup(const QString& text) {
-  static const QRegularExpression tag(QStringLiteral("<color=([#A-Za-z0-9]+)>(.*?)</color>"),
-                                      QRegularExpression::DotMatchesEverythingOption);
-  QString html;
-  qsizetype at = 0;
-  auto plain = [](const QString& part) {
-    return part.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-  };
-  for (auto it = tag.globalMatch(text); it.hasNext();) {
-    const QRegularExpressionMatch m = it.next();
-    html += plain(text.mid(at, m.capturedStart() - at));
-    html += QStringLiteral("<font color=\"%1\">%2</font>").arg(m.captured(1), plain(m.captured(2)));
-    at = m.capturedEnd();
-  }
-  return html + plain(text.mid(at));
-}
-
 void AskThenExecute(const CloudFlow& flow, const QByteArray& blob) {
   PlatformInterface* table = PlatformInterface::Instance;
   IPlatformSaveLoadManager* saves = table ? table->saveLoadManager.get() : nullptr;
@@ -73,8 +52,9 @@ void AskThenExecute(const CloudFlow& flow, const QByteArray& blob) {
   };
   Action onYes = execute;
   if (rollback) {
-    const QString warning = WithColourMarkup(PlatformInterface::Text(QString::fromLatin1(flow.rollbackAlertId)) +
-                                             QStringLiteral("\n\n") + question);
+    // The dialog shows the warning's colour tags as colours.
+    const QString warning =
+        PlatformInterface::Text(QString::fromLatin1(flow.rollbackAlertId)) + QStringLiteral("\n\n") + question;
     onYes = [warning, execute, cancel = flow.cancel] {
       if (IPlatformConfirmPopup* second = PlatformInterface::Dialog()) second->OpenYesNoPopup(warning, execute, cancel);
     };

@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/text/ColourMarkup.h"
 #include "engine/Log.h"
 #include "platform/input/KelmoInputSystem.h"
 #include "shell/popup/ShellText.h"
@@ -446,6 +447,14 @@ void ConfirmPopup::OpenCustomSpawnAtOncePopup() {
 }
 
 // --- texts of the open dialog ---
+
+bool ConfirmPopup::MessageHasMarkup() const {
+  return messageText_.contains(QLatin1String("<color="));
+}
+
+QString ConfirmPopup::MessageMarkup() const {
+  return MessageHasMarkup() ? core::ColourTagsToMarkup(messageText_) : messageText_;
+}
 
 void ConfirmPopup::SetMessageText(const QString& text) {
   if (messageText_ == text) return;

@@ -87,6 +87,9 @@ class ConfirmPopup : public engine::Component, public platform::IPlatformConfirm
   // Production lines that can spawn: as many toggles or buttons show.
   Q_PROPERTY(int spawnableLineCount READ SpawnableLineCount NOTIFY contentChanged)
   Q_PROPERTY(QString messageText READ MessageText WRITE SetMessageText NOTIFY contentChanged)
+  // The message as shown: with its colour tags as styled markup when it has any.
+  Q_PROPERTY(QString messageMarkup READ MessageMarkup NOTIFY contentChanged)
+  Q_PROPERTY(bool messageHasMarkup READ MessageHasMarkup NOTIFY contentChanged)
   // The view writes what the player types back here.
   Q_PROPERTY(QString inputFieldText READ InputFieldText WRITE SetInputFieldText NOTIFY inputFieldTextChanged)
   Q_PROPERTY(int autoCloseRemainSec READ AutoCloseRemainSec WRITE SetAutoCloseRemainSec NOTIFY autoCloseChanged)
@@ -167,6 +170,8 @@ class ConfirmPopup : public engine::Component, public platform::IPlatformConfirm
   void SetPopupImageHeight(int height);
 
   QString MessageText() const { return messageText_; }
+  bool MessageHasMarkup() const;
+  QString MessageMarkup() const;
   void SetInputFieldText(const QString& text);
   // Seconds left of the countdown; -1 when there is none.
   int AutoCloseRemainSec() const { return autoCloseRemainSec_; }

@@ -115,7 +115,8 @@ PopupCanvas {
           id: message
           objectName: "dialogMessage"
           width: messageArea.width
-          text: popup.messageText
+          text: popup.messageMarkup
+          textFormat: popup.messageHasMarkup ? Text.StyledText : Text.AutoText
           font.family: dialog.bodyFont
           font.pixelSize: Theme.text + 1
           horizontalAlignment: Text.AlignHCenter

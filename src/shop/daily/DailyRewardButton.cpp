@@ -14,7 +14,6 @@
 #include "shell/sound/Sound.h"
 #include "shop/daily/DailyRewardJson.h"
 #include "shop/daily/DailyRewardPopup.h"
-#include "shop/daily/DailyRewardText.h"
 #include "shop/products/IShopTabs.h"
 
 namespace shop {
@@ -194,7 +193,7 @@ void DailyRewardButton::OpenAlreadyRedeemedDialog(const QString& appendedDesc) {
   if (!dialog) return;
   const QString msg = Q(Localized(dailyRewardData->notificationDesc, {dailyRewardData->AmountPostfixed()})) +
                       appendedDesc + QStringLiteral("\n\n[") + Q(Localized(kAlreadyRedeemedNote)) + QStringLiteral("]");
-  dialog->Open(DailyRewardText::ForDialog(msg), CloseDialog, DayTitle(*dailyRewardData), platform::Header::Normal);
+  dialog->Open(msg, CloseDialog, DayTitle(*dailyRewardData), platform::Header::Normal);
 }
 
 void DailyRewardButton::OpenLaterDialog(const QString& appendedDesc) {
@@ -206,7 +205,7 @@ void DailyRewardButton::OpenLaterDialog(const QString& appendedDesc) {
       revealed ? Q(Localized(dailyRewardData->notificationDesc, {dailyRewardData->AmountPostfixed()})) + appendedDesc
                : QStringLiteral("???");
   const QString msg = what + QStringLiteral("\n\n[") + Q(Localized(kLaterNote)) + QStringLiteral("]");
-  dialog->Open(DailyRewardText::ForDialog(msg), CloseDialog, DayTitle(*dailyRewardData), platform::Header::Normal);
+  dialog->Open(msg, CloseDialog, DayTitle(*dailyRewardData), platform::Header::Normal);
 }
 
 void DailyRewardButton::OpenChoiceStep(GatherRefillUsecContext context) {
@@ -270,7 +269,7 @@ void DailyRewardButton::OpenGuideDialog(GatherRefillUsecContext context) {
   if (buttonState != EntryState::Stashed && networkTime) desc += QStringLiteral("\n\n") + Q(Localized(kOncePerDayNote));
   QPointer<DailyRewardButton> self(this);
   dialog->OpenYesNoImagePopup(
-      title, DailyRewardText::ForDialog(desc),
+      title, desc,
       [self, context] {
         if (self) self->RedeemRewardByType(false, context);
       },
@@ -300,7 +299,7 @@ void DailyRewardButton::RedeemRewardByType(bool silent, GatherRefillUsecContext 
           Q(Localized(kRefillLimitNote, {context.possibleUpgrade})) +
           DailyRewardRules::RicePriceLine(Q(core::LocalizedTextUtil::Postfixed(context.estimateRicePrice)));
       dialog->OpenYesNoImagePopup(
-          Q(Localized(kTodayTitle)), DailyRewardText::ForDialog(msg),
+          Q(Localized(kTodayTitle)), msg,
           [self, context, record] {
             if (self) self->RedeemReward(&context, record);
           },
@@ -319,7 +318,7 @@ void DailyRewardButton::RedeemRewardByType(bool silent, GatherRefillUsecContext 
                           QStringLiteral("\n<color=red>[Lv") + QString::number(level) + QStringLiteral(".") +
                           (kelmo ? Q(Localized(kelmo->name)) : QString()) + QStringLiteral("]</color>");
       dialog->OpenYesNoImagePopup(
-          Q(Localized(kAlternativeTitle)), DailyRewardText::ForDialog(msg),
+          Q(Localized(kAlternativeTitle)), msg,
           [self] {
             if (self) self->RedeemGatherRefillUsecAlternativeReward();
           },

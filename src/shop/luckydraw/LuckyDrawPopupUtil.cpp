@@ -14,7 +14,6 @@
 #include "shell/dialog/ConfirmPopup.h"
 #include "shell/scene/KelmoScene.h"
 #include "shell/sound/Sound.h"
-#include "shop/daily/DailyRewardText.h"
 #include "shop/daily/DailyUtil.h"
 #include "shop/events/CurrentEvents.h"
 #include "shop/luckydraw/LuckyDrawShop.h"
@@ -77,9 +76,8 @@ void LuckyDrawPopupUtil::OpenEnterConfirmPopup() {
   QPointer<LuckyDrawPopupUtil> self(this);
   dialog->OpenYesNoImagePopup(
       Text(kTitleText), popupSprite,
-      // The counts stand out in brown.
-      DailyRewardText::ForDialog(Text(kEnterText, {hub->FreeLuckyDrawTicket(), hub->FreeLuckyDrawRefillTicket(),
-                                                   hub->FreeLuckyDrawDoubleTicket()})),
+      Text(kEnterText,
+           {hub->FreeLuckyDrawTicket(), hub->FreeLuckyDrawRefillTicket(), hub->FreeLuckyDrawDoubleTicket()}),
       Text(kYesText), Text(kNoText),
       [self] {
         shell::Sound::PlayButtonClick();

@@ -268,6 +268,7 @@ void LuckyDrawMachine::OpenLoadFailureDialog() {
     return;
   }
   dialog->Open(QString::fromLatin1(kLoadFailure), [] {
+    shell::Sound::PlayButtonClick();
     CloseDialog();
     shell::Splash::LoadSplashScene();
   });

@@ -173,8 +173,8 @@ Item {
       Item {
         id: drawButtonGroup
         objectName: "luckyDrawArrows"
-        x: 0; y: 186
-        width: 540; height: 70
+        x: 0; y: 184
+        width: 540; height: 64
         visible: theMachine.drawButtonGroupVisible
         ArrowButton {
           objectName: "luckyDrawArrowCounterclockwise"
@@ -194,7 +194,7 @@ Item {
         id: body
         machine: theMachine
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 262
+        y: 252
         faceIndex: theMachine.faceIndex
         onDialTapped: theMachine.StartNewDraw(false)
       }
@@ -259,7 +259,7 @@ Item {
         objectName: "luckyDrawShakeButtons"
         visible: theMachine.shakeButtonGroupVisible
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 884
+        y: 898
         spacing: 14
         ShakeButton { objectName: "luckyDrawShakeLeft"; turn: -45; onClicked: theMachine.ShakeLeft() }
         ShakeButton { objectName: "luckyDrawShakeUp"; turn: 0; onClicked: theMachine.ShakeUp() }

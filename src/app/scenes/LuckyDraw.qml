@@ -214,15 +214,15 @@ Item {
         visible: theMachine.dialGuideArrowVisible && !theMachine.initInProgress
         z: 6
         readonly property point dialCentre: body.dialItem
-            ? body.dialItem.mapToItem(content, body.dialItem.width / 2, body.dialItem.height / 2)
-            : Qt.point(270, 800)
-        width: 64; height: 64
-        x: dialCentre.x + 40 + bob
-        y: dialCentre.y - height / 2
-        rotation: 180
+            ? Qt.point(body.x + body.dialItem.x + body.dialItem.width / 2, body.y + body.dialItem.y + body.dialItem.height / 2)
+            : Qt.point(430, 822)
+        // Above the dial, pointing down at it.
+        width: 48; height: 64
+        x: dialCentre.x - width / 2
+        y: dialCentre.y - 48 - height - bob
         property real bob: 0
         source: Atlas.artUrl("ui/guide_arrow.svg")
-        sourceSize.width: 128; sourceSize.height: 128
+        sourceSize.width: 96; sourceSize.height: 128
         SequentialAnimation on bob {
           loops: Animation.Infinite
           NumberAnimation { from: 0; to: 14; duration: 450; easing.type: Easing.InOutSine }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <QQuickItem>
 
+#include "board/hub/KelmoSpawner.h"
+#include "board/stain/StainSpawner.h"
 #include "core/text/LocalizedTextUtil.h"
 #include "core/util/KelmoRandom.h"
 #include "driver/Driver.h"
@@ -27,6 +29,7 @@ inline QString Localized(const char* strRef, std::initializer_list<core::FormatA
 inline PreparedSave MachineSave(int coins, int resetCoins = 1, int doubleTickets = 0) {
   PreparedSave save;
   save.Items(8, 1, 30).Items(3, 2, 30);
+  save.record.maxSpawnCount = core::QelLong(10);
   save.record.freeLuckyDrawTicket = core::QelLong(coins);
   save.record.freeLuckyDrawRefillTicket = core::QelLong(resetCoins);
   save.record.freeLuckyDrawDoubleTicket = core::QelLong(doubleTickets);
@@ -62,6 +65,31 @@ class MachineVisit {
     shell::KelmoScene::Load(QStringLiteral("Lucky Draw"), engine::LoadSceneMode::Single);
     driver.WaitFor(QStringLiteral("luckyDrawExitButton"), 600);
     driver.WaitUntil([this] { return !Machine().InitInProgress(); }, QStringLiteral("the machine's start-up"), 120);
+  }
+  // The player's way in: the board's lucky-draw button and its entry dialog, on a board wiped clean of
+  // stains (the entry waits for one).
+  void EnterThroughBoard() {
+    if (board::StainSpawner* stains = board::StainSpawner::Instance.Get()) {
+      for (int tap = 0; tap < 60 && stains->SpawnedStainCount() > 0; ++tap) {
+        driver.Tap(QStringLiteral("StainTap"));
+        driver.Advance(0.2);
+      }
+    }
+    driver.Tap(QStringLiteral("luckyDrawButton"));
+    Answer("dialogButton1");
+    driver.WaitFor(QStringLiteral("luckyDrawExitButton"), 600);
+    driver.WaitUntil([this] { return !Machine().InitInProgress(); }, QStringLiteral("the machine's start-up"), 120);
+  }
+  // Takes every prize waiting on a plate of the board; returns how many there were.
+  size_t CollectPlates() {
+    board::IKelmoSpawner* hub = board::KelmoSpawner::Instance.Get();
+    if (!hub) throw std::runtime_error("no board");
+    const size_t plates = hub->GetPlatedRewardList().size();
+    for (int tap = 0; tap < 8 && !hub->GetPlatedRewardList().empty(); ++tap) {
+      driver.Tap(QStringLiteral("platedRewardButton"));
+      driver.Advance(1.5);
+    }
+    return plates;
   }
   shop::LuckyDrawMachine& Machine() const {
     QQuickItem* scene = driver.Find(QStringLiteral("luckyDrawScene"));

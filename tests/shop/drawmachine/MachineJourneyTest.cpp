@@ -37,7 +37,8 @@ class MachineJourney : public JourneyTest {
 };
 
 TEST_F(MachineJourney, TheFirstMachineFillsDrawsOneBallAndIsFoundAgainAsItWasLeft) {
-  EnterFromBoard();
+  ReachSavedBoard();
+  visit.EnterThroughBoard();
   EXPECT_EQ(Machine().BallCount(), 0);
   EXPECT_EQ(Machine().RiceDistributionText(), QStringLiteral("---"));
   EXPECT_TRUE(driver.IsShown(QStringLiteral("luckyDrawDialGuideArrow")));
@@ -46,6 +47,7 @@ TEST_F(MachineJourney, TheFirstMachineFillsDrawsOneBallAndIsFoundAgainAsItWasLef
 
   // 40 balls in 4.8 s, one every 0.12 s.
   driver.Tap(QStringLiteral("luckyDrawDial"));
+  driver.Advance(0.3);
   EXPECT_TRUE(driver.IsTextVisible(Localized("\\새 야옹뽑기 기계로 시작할까요?")));
   visit.Answer("dialogButton1");
   EXPECT_TRUE(Machine().SpawnInProgress());
@@ -80,8 +82,12 @@ TEST_F(MachineJourney, TheFirstMachineFillsDrawsOneBallAndIsFoundAgainAsItWasLef
   EXPECT_EQ(Holdings::Of(written), won) << "the board reads what the machine gave";
   auto saved = MachineVisit::SavedMachine();
 
+  // The prize waits on a plate of the board; the player takes it before going back in.
+  EXPECT_EQ(visit.CollectPlates(), won.Plates() - before.Plates());
+  ASSERT_TRUE(board::KelmoSpawner::Instance->GetPlatedRewardList().empty());
+
   // Back in the machine the 39 balls lie where they were left.
-  visit.Enter();
+  visit.EnterThroughBoard();
   ASSERT_EQ(Machine().BallCount(), 39);
   const std::vector<shop::DrawBall*> balls = Machine().UndetectedDrawBallEnumerator();
   for (size_t i = 0; i < balls.size(); ++i) {
@@ -149,6 +155,7 @@ TEST_F(MachineJourney, ResettingAMachineWithBallsLeftCostsOneResetCoinAndRefills
   EXPECT_EQ(Machine().BallCount(), 40);
 
   driver.Tap(QStringLiteral("luckyDrawDial"));
+  driver.Advance(0.3);
   EXPECT_TRUE(driver.IsTextVisible(
       Localized("\\지금 야옹뽑기 기계에서 계속 뽑을까요?\\n\\n아니요를 누르면 기계 리셋을 할 수도 있습니다.")));
   visit.Answer("dialogButton2");

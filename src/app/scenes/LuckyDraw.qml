@@ -173,8 +173,8 @@ Item {
       Item {
         id: drawButtonGroup
         objectName: "luckyDrawArrows"
-        x: 0; y: 186
-        width: 540; height: 70
+        x: 0; y: 184
+        width: 540; height: 64
         visible: theMachine.drawButtonGroupVisible
         ArrowButton {
           objectName: "luckyDrawArrowCounterclockwise"
@@ -194,7 +194,7 @@ Item {
         id: body
         machine: theMachine
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 262
+        y: 252
         faceIndex: theMachine.faceIndex
         onDialTapped: theMachine.StartNewDraw(false)
       }
@@ -214,15 +214,15 @@ Item {
         visible: theMachine.dialGuideArrowVisible && !theMachine.initInProgress
         z: 6
         readonly property point dialCentre: body.dialItem
-            ? body.dialItem.mapToItem(content, body.dialItem.width / 2, body.dialItem.height / 2)
-            : Qt.point(270, 800)
-        width: 64; height: 64
-        x: dialCentre.x + 40 + bob
-        y: dialCentre.y - height / 2
-        rotation: 180
+            ? Qt.point(body.x + body.dialItem.x + body.dialItem.width / 2, body.y + body.dialItem.y + body.dialItem.height / 2)
+            : Qt.point(430, 822)
+        // Above the dial, pointing down at it.
+        width: 48; height: 64
+        x: dialCentre.x - width / 2
+        y: dialCentre.y - 48 - height - bob
         property real bob: 0
         source: Atlas.artUrl("ui/guide_arrow.svg")
-        sourceSize.width: 128; sourceSize.height: 128
+        sourceSize.width: 96; sourceSize.height: 128
         SequentialAnimation on bob {
           loops: Animation.Infinite
           NumberAnimation { from: 0; to: 14; duration: 450; easing.type: Easing.InOutSine }
@@ -259,7 +259,7 @@ Item {
         objectName: "luckyDrawShakeButtons"
         visible: theMachine.shakeButtonGroupVisible
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 884
+        y: 898
         spacing: 14
         ShakeButton { objectName: "luckyDrawShakeLeft"; turn: -45; onClicked: theMachine.ShakeLeft() }
         ShakeButton { objectName: "luckyDrawShakeUp"; turn: 0; onClicked: theMachine.ShakeUp() }

@@ -108,8 +108,18 @@ Item {
     labPopupUtil: labPopupUtil
     // book: the book button's badge of news
     bookNewImage: bookButton.badgeItem
+    // lucky draw: the board's button into it
+    luckyDrawButton: luckyDrawButton.button
   }
   // legends: the lab entry checks a recipe's conditions, asks, then saves and leaves for the lab.
+  // lucky draw: the way into the machine, the daily free coins and the lucky-draw shop
+  LuckyDrawPopups {
+    id: luckyDraw
+    networkTime: networkTime
+    saveLoadManager: saveLoadManager
+    stainSpawner: stainArea.spawner
+    genericBigPopupGroup: bigPopupGroup
+  }
   LabPopupUtil { id: labPopupUtil; popupSprite: "Sprites/Icons/lab_entry"; stainSpawner: stainArea.spawner; saveLoadManager: saveLoadManager }
   KelmoCamera { id: kelmoCamera; mainCamera: stage.canvas }
   // the item quiz: its row's owner, with the tiers paid when the table has none for the level
@@ -512,6 +522,16 @@ Item {
       cardParent: stage.canvas
     }
 
+    // lucky draw: a round button on the board's right edge, under the capacity badge
+    LuckyDrawButtonView {
+      id: luckyDrawButton
+      x: board.x + board.width - width - 8
+      y: board.y + 58
+      z: 45
+      networkTime: networkTime
+      popupUtil: luckyDraw.util
+    }
+
     // Puffs and floating rice texts over the board, then rewards flying to their counters.
     BoardEffects { id: boardEffects; anchors.fill: parent }
     Item { id: flyingIcons; objectName: "flyingIcons"; anchors.fill: parent; z: 100 }
@@ -572,6 +592,7 @@ Item {
       objectName: "Canvas (Whac-A-Cat)"
       anchors.fill: parent
       Item {
+        id: bigPopupGroup
         objectName: "Big Popup Group"
         anchors.fill: parent
         ShopPopupView { id: shopPopup }

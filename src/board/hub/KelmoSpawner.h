@@ -13,6 +13,7 @@
 #include "board/features/IDailyRewardPopup.h"
 #include "board/features/IFeverManager.h"
 #include "board/features/ILabPopupUtil.h"
+#include "board/features/ILuckyDrawButton.h"
 #include "board/features/INetworkTime.h"
 #include "board/features/INewKelmoPopup.h"
 #include "board/features/IOrderPlateRect.h"
@@ -75,6 +76,8 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   // The daily-reward popup, told when a reward was taken.
   Q_PROPERTY(QObject* dailyRewardPopup READ DailyRewardPopupObject WRITE SetDailyRewardPopupObject)
   Q_PROPERTY(QObject* labPopupUtil READ LabPopupUtilObject WRITE SetLabPopupUtilObject)
+  // The board's lucky-draw button, shown past item level 7.
+  Q_PROPERTY(QObject* luckyDrawButton READ LuckyDrawButtonObject WRITE SetLuckyDrawButtonObject)
   // The scene's small popups, which keep automatic spawning waiting while one is open.
   Q_PROPERTY(QQmlListProperty<shell::Subcanvas> smallPopupSubcanvasList READ SmallPopupSubcanvasListProperty)
   Q_PROPERTY(QObject* specialFeatureGroup READ SpecialFeatureGroupObject WRITE SetSpecialFeatureGroupObject)
@@ -151,6 +154,7 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   InterfaceRef<INewKelmoPopup> newKelmoPopup;
   InterfaceRef<IDailyRewardPopup> dailyRewardPopup;
   InterfaceRef<ILabPopupUtil> labPopupUtil;
+  InterfaceRef<ILuckyDrawButton> luckyDrawButton;
   InterfaceRef<ISpecialFeaturesGroup> specialFeatureGroup;
   InterfaceRef<IOrderPlateRect> orderPlateRect;
   QPointer<QQuickItem> platedRewardRect;
@@ -495,6 +499,8 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   void SetDailyRewardPopupObject(QObject* o) { dailyRewardPopup.Set(o, "dailyRewardPopup"); }
   QObject* LabPopupUtilObject() const { return labPopupUtil.Object(); }
   void SetLabPopupUtilObject(QObject* o) { labPopupUtil.Set(o, "labPopupUtil"); }
+  QObject* LuckyDrawButtonObject() const { return luckyDrawButton.Object(); }
+  void SetLuckyDrawButtonObject(QObject* o) { luckyDrawButton.Set(o, "luckyDrawButton"); }
   QObject* SpecialFeatureGroupObject() const { return specialFeatureGroup.Object(); }
   void SetSpecialFeatureGroupObject(QObject* o) { specialFeatureGroup.Set(o, "specialFeatureGroup"); }
   QObject* OrderPlateRectObject() const { return orderPlateRect.Object(); }

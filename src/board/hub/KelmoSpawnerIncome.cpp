@@ -7,6 +7,7 @@
 #include "board/features/IBackgroundTimeCompensator.h"
 #include "board/features/IKelmoLeaderboard.h"
 #include "board/hub/KelmoSpawner.h"
+#include "board/hub/RiceIncome.h"
 #include "board/lines/LineValue.h"
 #include "board/wallet/Saturating.h"
 #include "core/tables/Data.h"
@@ -19,12 +20,6 @@ namespace board {
 
 namespace {
 constexpr const char* kPerSecondText = "\\+{0:n0}/초";
-
-// Income per second of one item of `level`: 2^(level - 1) for 1..122, nothing for others (legends).
-core::UInt128 BasePortion(int level) {
-  if (level < 1 || level > core::DataSet::KelmoDataCount + 1) return {};
-  return core::UInt128::One() << (level - 1);
-}
 }  // namespace
 
 // --- life of the board ---
@@ -106,19 +101,10 @@ void KelmoSpawner::UpdateKelmoRiceGatheringAmountPerSecList(std::span<core::UInt
 }
 
 void KelmoSpawner::UpdateBonusRiceGatheringAmountPerSec() {
-  core::UInt128 bonus;
-  for (const auto& [level, count] : wallet.kelmoUpgradeCount) {
-    const int l = level.ToInt();
-    if (l < 1 || l > core::DataSet::KelmoDataCount) continue;
-    const core::UInt128 portion = (BasePortion(l + 1) - BasePortion(l)) *
-                                  core::UInt128(static_cast<uint64_t>(std::max(0, count.ToInt()))) /
-                                  static_cast<uint64_t>(l);
-    bonus = SaturatingAdd(bonus, portion);
-  }
-  const int64_t multiplier = wallet.kelmoGatherRiceUpgradePortionMultiplier.ToLong();
   SetRiceGatheringAmountPerSecPart(
       wallet.bonusRiceGatheringAmountPerSec,
-      SaturatingMultiply(bonus, core::UInt128(static_cast<uint64_t>(std::max<int64_t>(0, multiplier)))));
+      CalculateBonusRiceGatheringAmountPerSec(wallet.kelmoUpgradeCount,
+                                              wallet.kelmoGatherRiceUpgradePortionMultiplier.ToLong()));
 }
 
 void KelmoSpawner::SetRiceGatheringAmountPerSecPart(core::UInt128& part, core::UInt128 value) {

@@ -62,9 +62,20 @@ void KelmoSpawner::ClearShopProductCooltime() {
 // The side buttons and the settings rows they refresh come with the screens that hold them; until then
 // there is nothing to refresh.
 void KelmoSpawner::UpdateScreenshotButton() {}
-void KelmoSpawner::UpdateLuckyDrawButton() {}
 void KelmoSpawner::UpdateMahjongButton() {}
 void KelmoSpawner::UpdateBlurWatchdog() {}
+
+// The lucky-draw button shows past level 7. One that is already open at start-up shows quietly; the
+// guide arrow points at it only when the level is crossed in play.
+void KelmoSpawner::UpdateLuckyDrawButton() {
+  ILuckyDrawButton* button = luckyDrawButton.Get();
+  if (!button) return;
+  const bool wasActive = button->IsButtonActive();
+  const bool unlocked = LastKelmoLevel() > 7;
+  button->SetButtonActive(unlocked);
+  if (!wasActive && popups.isLuckyDrawButtonInit && unlocked) button->ShowGuideArrow();
+  popups.isLuckyDrawButtonInit = true;
+}
 
 // The settings row of the slow lucky draw shows only while the draw runs faster than normal.
 void KelmoSpawner::UpdateLuckyDrawFast() {

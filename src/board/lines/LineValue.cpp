@@ -3,42 +3,88 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/wallet/Saturating.h"
-
 namespace board::LineValue {
 
 namespace {
-constexpr int kLevelBits = 127;
+constexpr core::UInt128 kTopPower = core::UInt128::One() << 127;
+
+bool Multiply(core::UInt128 a, core::UInt128 b, core::UInt128& out) {
+  core::UInt128::Native128 product;
+  if (__builtin_mul_overflow(a.Native(), b.Native(), &product)) return false;
+  out = core::UInt128::FromNative(product);
+  return true;
+}
+
+// A non-negative double truncated toward zero; anything not finite or not positive is 0.
+core::UInt128 Truncated(double value) {
+  if (!std::isfinite(value) || value < 1) return {};
+  if (value >= 0x1p128) return core::UInt128::MaxValue();
+  return core::UInt128::FromDouble(std::trunc(value));
+}
 }  // namespace
 
-core::UInt128 TargetTotalValueInKelmoLevel1Count(int64_t maxSpawnCount, double durationSec, const KelmoCoreData& line,
-                                                 int multiplier) {
-  const int64_t batch =
-      std::min(line.maxGatherStored.ToLong(), std::min(maxSpawnCount, line.spawnAtOnceCount.ToLong()));
-  const int level = line.spawnKelmoLevel.ToInt();
-  const int64_t refillUsec = line.gatherRefillUsec.ToLong();
-  double value = 0;
-  if (batch > 0 && level >= 1 && level <= kLevelBits + 1 && refillUsec > 0) {
-    const core::UInt128 perBatch =
-        SaturatingMultiply(core::UInt128(1) << (level - 1), core::UInt128(static_cast<uint64_t>(batch)));
-    // Batches in the duration, in thousandths, as the draw machine counts them.
-    const double batchesMilli =
-        std::trunc(durationSec / (static_cast<double>(refillUsec) / 1'000'000.0 * static_cast<double>(batch)) * 1000);
-    value = static_cast<double>(perBatch.Native()) * batchesMilli / 1000.0 * std::max(multiplier, 0);
-  }
-  core::UInt128 power(1);
-  while (static_cast<double>(power.Native()) < value) {
-    if (power >= (core::UInt128(1) << kLevelBits)) return core::UInt128::MaxValue();
+core::UInt128 NextPowerOfTwo(core::UInt128 n) {
+  if (n == core::UInt128()) return core::UInt128::One();
+  if (n > kTopPower) return kTopPower;
+  core::UInt128 power = core::UInt128::One();
+  while (power < n)
     power = power << 1;
-  }
   return power;
 }
 
+core::UInt128 TargetTotalValueInKelmoLevel1Count(int64_t maxSpawnCount, float durationSec, const KelmoCoreData& line,
+                                                 int32_t multiplier, bool& overflow) {
+  const int64_t batch =
+      std::min(line.maxGatherStored.ToLong(), std::min(maxSpawnCount, line.spawnAtOnceCount.ToLong()));
+  const int level = line.spawnKelmoLevel.ToInt();
+  // A level past 128 is worth more than 2^128 - 1 on its own; one below 1 makes nothing.
+  if (batch > 0 && level > 128) {
+    overflow = true;
+    return {};
+  }
+  core::UInt128 perBatch;
+  if (batch > 0 && level >= 1 &&
+      !Multiply(core::UInt128::One() << (level - 1), core::UInt128(static_cast<uint64_t>(batch)), perBatch)) {
+    overflow = true;
+    return {};
+  }
+  // Batches in the duration, in thousandths; a line that never refills makes none.
+  const float period = static_cast<float>(line.gatherRefillUsec.ToLong()) / 1'000'000.0f * static_cast<float>(batch);
+  const float batchesMilli = durationSec / period * 1000.0f;
+  const core::UInt128 k = batch > 0 ? Truncated(static_cast<double>(batchesMilli)) : core::UInt128();
+  core::UInt128 product;
+  if (!Multiply(perBatch, k, product)) {
+    overflow = true;
+    return {};
+  }
+  const core::UInt128 items = Truncated(static_cast<double>(product) / 1000.0);
+  core::UInt128 value;
+  if (!Multiply(items, core::UInt128(static_cast<uint64_t>(std::max(multiplier, 0))), value)) {
+    overflow = true;
+    return {};
+  }
+  return NextPowerOfTwo(value);
+}
+
+core::UInt128 TargetTotalValueInKelmoLevel1Count(int64_t maxSpawnCount, float durationSec, const KelmoCoreData& line,
+                                                 int32_t multiplier) {
+  bool overflow = false;
+  const core::UInt128 value =
+      TargetTotalValueInKelmoLevel1Count(maxSpawnCount, durationSec, line, multiplier, overflow);
+  return overflow ? core::UInt128::MaxValue() : value;
+}
+
 core::UInt128 TargetTotalValueInKelmoLevel1Count(int64_t maxSpawnCount, const std::vector<KelmoCoreData>& lines,
-                                                 double durationSec, int multiplier) {
+                                                 float durationSec, int32_t multiplier) {
   core::UInt128 sum;
-  for (const KelmoCoreData& line : lines)
-    sum = SaturatingAdd(sum, TargetTotalValueInKelmoLevel1Count(maxSpawnCount, durationSec, line, multiplier));
+  for (const KelmoCoreData& line : lines) {
+    bool overflow = false;
+    const core::UInt128 term =
+        TargetTotalValueInKelmoLevel1Count(maxSpawnCount, durationSec, line, multiplier, overflow);
+    core::UInt128::Native128 next;
+    if (overflow || __builtin_add_overflow(sum.Native(), term.Native(), &next)) return core::UInt128::MaxValue();
+    sum = core::UInt128::FromNative(next);
+  }
   return sum;
 }
 

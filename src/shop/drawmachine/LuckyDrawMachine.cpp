@@ -268,6 +268,7 @@ void LuckyDrawMachine::OpenLoadFailureDialog() {
     return;
   }
   dialog->Open(QString::fromLatin1(kLoadFailure), [] {
+    shell::Sound::PlayButtonClick();
     CloseDialog();
     shell::Splash::LoadSplashScene();
   });
@@ -395,9 +396,9 @@ bool LuckyDrawMachine::Save() {
     for (DrawBall* ball : UndetectedDrawBallEnumerator()) {
       const core::Vector2 position = ball->GetRigidbodyPosition();
       const core::Vector2 velocity = ball->GetRigidbodyLinearVelocity();
-      // The ball parent shares the world's frame, so the local position is the world position.
+      const QPointF local = engine::PhysicsBody2D::LocalPosition(qobject_cast<QQuickItem*>(ball->Owner()));
       record->drawBallPositionList->push_back(Pair(position.x, position.y));
-      record->drawBallLocalPositionList->push_back(Pair(position.x, position.y));
+      record->drawBallLocalPositionList->push_back(Pair(static_cast<float>(local.x()), static_cast<float>(local.y())));
       record->drawBallRigidbody2DLinearVelocityList->push_back(Pair(velocity.x, velocity.y));
       record->drawBallRotationList->push_back(core::QelFloat(ball->GetRigidbodyRotation()));
       record->drawBallRigidbody2DAngularVelocityList->push_back(core::QelFloat(ball->GetRigidbodyAngularVelocity()));

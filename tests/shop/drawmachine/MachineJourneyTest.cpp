@@ -10,6 +10,7 @@
 
 #include "MachineJourney.h"
 #include "engine/Loop.h"
+#include "engine/Time.h"
 #include "support/JourneyTest.h"
 #include "support/LogCapture.h"
 
@@ -228,6 +229,30 @@ TEST_F(FutureRecordJourney, AnUnknownVersionRestoresNothingAndTheMachineWaitsEmp
   EXPECT_FALSE(Machine().DrawInProgress());
   EXPECT_FALSE(Machine().roller->Rotating());
   EXPECT_TRUE(driver.IsShown(QStringLiteral("luckyDrawDialGuideArrow")));
+}
+
+class FastMachineJourney : public MachineJourney {
+ protected:
+  static PreparedSave Fast() {
+    PreparedSave save = MachineSave(2);
+    save.record.freeLuckyDrawTimeScale = 20;
+    return save;
+  }
+  FastMachineJourney() : MachineJourney(Fast()) {}
+};
+
+TEST_F(FastMachineJourney, AStoredTimeScaleOf20RunsTheMachineAt10UntilThePlayerLeaves) {
+  EnterFromBoard();
+  EXPECT_DOUBLE_EQ(engine::Time::timeScale, 10);
+  EXPECT_TRUE(driver.IsShown(QStringLiteral("luckyDrawTimeScaleIndicator")));
+  EXPECT_EQ(Machine().Background(), QStringLiteral("backgrounds/background_02.svg")) << "line 1 spawns level 3";
+  driver.Tap(QStringLiteral("luckyDrawDial"));
+  visit.Answer("dialogButton1");
+  // 4.8 s of game time pass in under half a second.
+  driver.Advance(0.5);
+  EXPECT_EQ(Machine().BallCount(), 40);
+  visit.Leave();
+  EXPECT_DOUBLE_EQ(engine::Time::timeScale, 1) << "the board runs at its own speed";
 }
 
 TEST_F(MachineJourney, ALeaveWhoseSaveFailsStaysInTheMachineWithTheWritersDialog) {

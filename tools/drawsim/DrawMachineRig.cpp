@@ -141,16 +141,7 @@ void DrawMachineRig::ShakeAll(int direction) {
 
 bool DrawMachineRig::InsidePlay(const shop::DrawBall* ball) const {
   const core::Vector2 p = ball->GetRigidbodyPosition();
-  const QPointF at(p.x, p.y);
-  if (!geometry::InsideMachine(at)) return false;
-  // Inside the roller's circle only within the pocket, in the roller's own frame.
-  const QPointF d = at - geometry::kRollerCentre;
-  const double distance = std::hypot(d.x(), d.y());
-  if (distance >= geometry::kRollerRadius) return true;
-  const double angle = (-roller->GetRigidbodyRotation()) * M_PI / 180;
-  const double lx = d.x() * std::cos(angle) - d.y() * std::sin(angle);
-  const double ly = d.x() * std::sin(angle) + d.y() * std::cos(angle);
-  return lx < 0 && std::abs(ly) < geometry::kPocketHalfWidth + 1;
+  return geometry::WhereABallCanBe(QPointF(p.x, p.y), roller->GetRigidbodyRotation());
 }
 
 DrawMachineRig::DrawResult DrawMachineRig::Draw(shop::DrawRoller::RotationDirectionType direction,

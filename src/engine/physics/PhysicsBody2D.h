@@ -76,6 +76,7 @@ class PhysicsBody2D : public Component {
   void OnDestroy() override;
 
  private:
+  friend class PhysicsWorld2D;
   void DestroyBody(bool dispatch);
   void MoveItem(QPointF position, float degrees);
   bool ItemMovedByHand() const;

@@ -48,8 +48,10 @@ PhysicsWorld2D::PhysicsWorld2D(QObject* parent)
 
 PhysicsWorld2D::~PhysicsWorld2D() {
   // Bodies outliving their world lose it; the engine's bodies go with the world.
-  for (PhysicsBody2D* body : bodies)
+  for (PhysicsBody2D* body : bodies) {
     body->world = nullptr;
+    body->body = nullptr;
+  }
   bodies.clear();
   world->SetContactListener(nullptr);
 }

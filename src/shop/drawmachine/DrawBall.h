@@ -9,6 +9,7 @@
 
 #include "core/masked/Masked.h"
 #include "core/numbers/UInt128.h"
+#include "core/util/KelmoRandom.h"
 #include "engine/Component.h"
 #include "engine/physics/PhysicsBody2D.h"
 #include "shop/luckydraw/LuckyDrawRules.h"

@@ -1,5 +1,6 @@
 #include "shop/drawmachine/DrawMachineGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -96,6 +97,17 @@ bool InsideMachine(QPointF p, float margin) {
          polygon.containsPoint(p - QPointF(margin, 0), Qt::OddEvenFill) &&
          polygon.containsPoint(p + QPointF(0, margin), Qt::OddEvenFill) &&
          polygon.containsPoint(p - QPointF(0, margin), Qt::OddEvenFill);
+}
+
+bool WhereABallCanBe(QPointF p, float rollerRotation) {
+  if (!InsideMachine(p)) return false;
+  const QPointF d = p - kRollerCentre;
+  if (std::hypot(d.x(), d.y()) >= kRollerRadius) return true;
+  // In the roller's own frame the pocket runs along -x.
+  const float a = Radians(-rollerRotation);
+  const double x = d.x() * std::cos(a) - d.y() * std::sin(a);
+  const double y = d.x() * std::sin(a) + d.y() * std::cos(a);
+  return x < 0 && std::abs(y) < kPocketHalfWidth + 1;
 }
 
 bool InsideCase(QPointF p) {

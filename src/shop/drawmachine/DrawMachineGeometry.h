@@ -82,6 +82,9 @@ void AddBallShapes(b2Body* body);
 
 // Whether a point lies in the machine's inside: the case, the gap around the roller, the chute.
 bool InsideMachine(QPointF world, float margin = 0);
+// Whether a ball's centre lies where a ball can be with the roller at `rollerRotation`: inside the
+// outline and, within the roller's circle, only in its pocket.
+bool WhereABallCanBe(QPointF world, float rollerRotation);
 // Whether a ball's centre lies inside the closed part of the machine above the roller (not in the
 // housing gap, the pocket, the chute or the exit).
 bool InsideCase(QPointF world);

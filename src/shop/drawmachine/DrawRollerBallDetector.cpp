@@ -19,6 +19,10 @@ void DrawRollerBallDetector::Awake() {
   });
 }
 
+bool DrawRollerBallDetector::Detected() const {
+  return detected && lastEntered;
+}
+
 void DrawRollerBallDetector::OnBallEnter(DrawBall* ball) {
   if (!ball) return;
   detected = true;

@@ -22,7 +22,7 @@ class DrawRollerBallDetector : public engine::Component {
   using engine::Component::Component;
 
   // A ball that was inside and is gone without leaving (destroyed outright) no longer counts.
-  bool Detected() const { return detected && lastEntered; }
+  bool Detected() const;
   // Called by the physics world's contact listener.
   void OnBallEnter(DrawBall* ball);
   void OnBallExit(DrawBall* ball);

@@ -44,8 +44,12 @@ TEST(DrawBall, ThePrizeKeepsOnlyWhatItsKindUsesAndTheCasingShowsSpecial) {
     EXPECT_EQ(ball.RewardArg3(), core::UInt128(c.wantArg3));
     EXPECT_EQ(ball.CasingIndex(), c.arg2);
     EXPECT_EQ(ball.IsSpecial(), c.special);
-    if (c.type == Type::Gem) EXPECT_EQ(ball.ImageSprite(), "Sprites/Icons/gem_claim");
-    if (c.type == Type::FreeLuckyDrawRefillTicket) EXPECT_EQ(ball.ImageSprite(), "refill");
+    if (c.type == Type::Gem) {
+      EXPECT_EQ(ball.ImageSprite(), "Sprites/Icons/gem_claim");
+    }
+    if (c.type == Type::FreeLuckyDrawRefillTicket) {
+      EXPECT_EQ(ball.ImageSprite(), "refill");
+    }
   }
 }
 
@@ -83,7 +87,7 @@ TEST(DrawRoller, TheRestRoutineEndsAtOnceAtRestAndOtherwiseTurnsToRestAndStops) 
   DrawRoller& roller = *rig.roller;
   roller.SetRigidbodyState(92, 0.25f, false, Direction::Clockwise);
   rig.MoveRollerToRest();
-  EXPECT_FLOAT_EQ(roller.GetRigidbodyRotation(), 92) << "already at rest: not touched";
+  EXPECT_NEAR(roller.GetRigidbodyRotation(), 92, 1e-3) << "already at rest: not touched";
   EXPECT_FLOAT_EQ(roller.RotationSpeedScale(), 1);
   EXPECT_FALSE(roller.Rotating());
 

@@ -29,8 +29,8 @@ Item {
     canvasRect: content
     presentationParent: front
     puffTemplate: puffComponent
-    normalDrawSprite: "Sprites/Icons/ticket_free"
-    specialDrawSprite: "Sprites/Icons/ticket_double"
+    normalDrawSprite: Atlas.artUrl("ui/luckydraw_face_a.svg")
+    specialDrawSprite: Atlas.artUrl("ui/luckydraw_face_b.svg")
     backgroundTemplate: [
       "backgrounds/background_00.svg", "backgrounds/background_01.svg", "backgrounds/background_02.svg",
       "backgrounds/background_03.svg", "backgrounds/background_04.svg", "backgrounds/background_05.svg",

@@ -763,6 +763,7 @@ engine::Routine LuckyDrawMachine::SpawnDrawBallsToFullInternalCoro() {
   std::vector<DrawBallPreset> presets = GetDrawBallPresetList(networkTime.data(), kelmoSaveData2, false);
   core::KelmoRandom::Shuffle(presets);
   const int wanted = std::min<int>(DrawBallSpawnCount - present, static_cast<int>(presets.size()));
+  const double began = engine::Time::time;
   for (int i = 0; i < wanted; ++i) {
     if (DrawBall* ball = CreateBall(WorldPositionOf(drawBallSpawnPosition))) {
       const DrawBallPreset& preset = presets[static_cast<size_t>(i)];
@@ -771,7 +772,10 @@ engine::Routine LuckyDrawMachine::SpawnDrawBallsToFullInternalCoro() {
       emit ballsChanged();
     }
     PlayClip(bubblePopSound);
-    co_await engine::Seconds(kSpawnInterval);
+    // Ball i+1 is due (i+1) intervals after the first, so that frames never stretch a full fill
+    // beyond its 4.8 s.
+    const double due = began + (i + 1) * kSpawnInterval;
+    co_await engine::Until([due] { return engine::Time::time >= due - 1e-9; });
   }
 }
 

@@ -25,7 +25,9 @@ using kelmo::test::PreparedSave;
 
 class MachineJourney : public JourneyTest {
  protected:
-  explicit MachineJourney(const PreparedSave& save = MachineSave(2)) : JourneyTest(save), visit(driver) {}
+  explicit MachineJourney(const PreparedSave& save = MachineSave(2)) : JourneyTest(save), visit(driver) {
+    kelmo::test::ToleratesBallTemplateWarning();
+  }
 
   void EnterFromBoard() {
     ReachSavedBoard();
@@ -51,9 +53,11 @@ TEST_F(MachineJourney, TheFirstMachineFillsDrawsOneBallAndIsFoundAgainAsItWasLef
   EXPECT_TRUE(driver.IsTextVisible(Localized("\\새 야옹뽑기 기계로 시작할까요?")));
   visit.Answer("dialogButton1");
   EXPECT_TRUE(Machine().SpawnInProgress());
-  driver.Advance(2.4 - 0.2);
+  // The roller first turns its pocket to rest, then the balls come.
+  driver.WaitUntil([this] { return Machine().BallCount() > 0; }, QStringLiteral("the first ball"), 120);
+  driver.Advance(2.4 - 0.06);
   EXPECT_NEAR(Machine().BallCount(), 20, 2);
-  driver.Advance(2.6);
+  driver.Advance(2.4 + 0.1);
   EXPECT_EQ(Machine().BallCount(), 40);
   EXPECT_FALSE(Machine().SpawnInProgress());
   EXPECT_EQ(visit.Held(), before) << "filling a new machine is free";

@@ -247,6 +247,7 @@ class FastMachineJourney : public MachineJourney {
   static PreparedSave Fast() {
     PreparedSave save = MachineSave(2);
     save.record.freeLuckyDrawTimeScale = 20;
+    (*save.record.coreList)[0].spawnKelmoLevel = core::QelInt(3);
     return save;
   }
   FastMachineJourney() : MachineJourney(Fast()) {}

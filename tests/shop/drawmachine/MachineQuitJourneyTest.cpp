@@ -91,11 +91,14 @@ TEST_F(MachineQuitJourney, QuittingWhileTheDoubleTicketsCopyFallsLosesNeitherThe
   visit->StartNewMachine();
   const Holdings start = visit->Held();
   visit->DrawOne();
+  const std::vector<shop::DrawBall*> drawn = visit->Machine().DetectedDrawBallEnumerator();
+  ASSERT_EQ(drawn.size(), 1u);
+  const shop::DrawBallPreset prize = drawn.front()->Prize();
   visit->ConfirmResult();
   const Holdings first = visit->Held();
-  visit->Answer("dialogButton1");
+  // The offer's Yes, and the game closes before the next step: the copy is still on its way down.
+  visit->Machine().TryUseDoubleTicket(prize);
   ASSERT_EQ(visit->Held().doubleTickets, 0);
-  // The copy is on its way down when the game closes.
   ASSERT_EQ(visit->Held().coins, first.coins) << "the copy has not fallen yet";
   Restart();
 

@@ -179,12 +179,13 @@ Item {
         ArrowButton {
           objectName: "luckyDrawArrowCounterclockwise"
           x: 70
-          mirrored: true
+          turn: 90
           onClicked: theMachine.DrawCounterclockwise()
         }
         ArrowButton {
           objectName: "luckyDrawArrowClockwise"
           x: 540 - 70 - width
+          turn: -90
           onClicked: theMachine.DrawClockwise()
         }
       }
@@ -234,7 +235,7 @@ Item {
       Rectangle {
         objectName: "luckyDrawTimeScaleIndicator"
         visible: theMachine.timeScaleIndicatorVisible
-        x: 408; y: 196
+        x: 211; y: 198
         width: 118; height: 36
         radius: 18
         color: Theme.leaf
@@ -354,33 +355,21 @@ Item {
     }
   }
 
-  // A chunky curved arrow that turns the roller its way.
+  // A chunky arrow button that turns the roller its way.
   component ArrowButton: KButton {
     id: arrowButton
-    property bool mirrored: false
+    // Degrees the downward guide arrow is turned to point the roller's way.
+    property real turn: -90
     width: 120; height: 64
     face: Theme.leaf
     lip: Theme.leafDeep
     clickSound: false
-    Canvas {
+    Image {
       anchors.centerIn: parent
-      width: 64; height: 44
-      transform: Scale { origin.x: 32; xScale: arrowButton.mirrored ? -1 : 1 }
-      onPaint: {
-        const ctx = getContext("2d")
-        ctx.reset()
-        ctx.lineWidth = 9
-        ctx.lineCap = "round"
-        ctx.strokeStyle = Theme.white
-        ctx.beginPath()
-        ctx.arc(32, 44, 28, Math.PI * 1.1, Math.PI * 1.75)
-        ctx.stroke()
-        ctx.fillStyle = Theme.white
-        ctx.beginPath()
-        ctx.moveTo(60, 4); ctx.lineTo(62, 30); ctx.lineTo(38, 16)
-        ctx.closePath()
-        ctx.fill()
-      }
+      width: 36; height: 48
+      rotation: arrowButton.turn
+      source: Atlas.artUrl("ui/guide_arrow.svg")
+      sourceSize.width: 72; sourceSize.height: 96
     }
     SequentialAnimation on scale {
       running: arrowButton.visible
@@ -397,20 +386,12 @@ Item {
     width: 84; height: 56
     face: Theme.gem
     lip: Theme.gemDeep
-    Canvas {
+    Image {
       anchors.centerIn: parent
-      width: 36; height: 36
-      rotation: shakeButton.turn
-      onPaint: {
-        const ctx = getContext("2d")
-        ctx.reset()
-        ctx.fillStyle = Theme.white
-        ctx.beginPath()
-        ctx.moveTo(18, 2); ctx.lineTo(34, 20); ctx.lineTo(24, 20); ctx.lineTo(24, 34)
-        ctx.lineTo(12, 34); ctx.lineTo(12, 20); ctx.lineTo(2, 20)
-        ctx.closePath()
-        ctx.fill()
-      }
+      width: 30; height: 40
+      rotation: 180 + shakeButton.turn
+      source: Atlas.artUrl("ui/guide_arrow.svg")
+      sourceSize.width: 60; sourceSize.height: 80
     }
   }
 }

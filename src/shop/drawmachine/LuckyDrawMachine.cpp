@@ -24,6 +24,7 @@
 #include "save/load/SaveLoadManager.h"
 #include "shell/scene/KelmoScene.h"
 #include "shell/scene/Splash.h"
+#include "shop/daily/DailyRewardText.h"
 #include "shop/luckydraw/LuckyDrawMachineSaveData.h"
 
 namespace shop {
@@ -68,6 +69,10 @@ constexpr float kSpecialFaceSeconds = 2;
 
 QString Text(const char* strRef) {
   return QString::fromStdString(core::LocalizedTextUtil::Localized(strRef));
+}
+// A dialog's text, its colour tags turned into the dialog's styled text.
+QString DialogText(const char* strRef) {
+  return DailyRewardText::ForDialog(Text(strRef));
 }
 QString Text(const char* strRef, std::initializer_list<core::FormatArg> args) {
   return QString::fromStdString(core::LocalizedTextUtil::Localized(strRef, args));
@@ -693,7 +698,7 @@ void LuckyDrawMachine::ShowStartNewDrawConfirmPopup() {
     return;
   }
   dialog->OpenYesNoPopup(
-      Text(kResetMachineQuestion),
+      DialogText(kResetMachineQuestion),
       [this] {
         PlayButtonClick();
         if (kelmoSaveData2.freeLuckyDrawRefillTicket.ToLong() <= 0) {
@@ -738,7 +743,7 @@ engine::Routine LuckyDrawMachine::StartNewDrawCoro(StartNewDrawType type) {
   SetDrawButtonGroupVisible(true);
   if (platform::IPlatformConfirmPopup* dialog = Dialog()) {
     dialog->OpenTwoButtonPopup(
-        Text(kChooseDirection),
+        DialogText(kChooseDirection),
         [this] {
           PlayButtonClick();
           CloseDialog();

@@ -56,18 +56,29 @@ std::vector<QPointF> CaseOutline() {
 }
 
 std::vector<QPointF> RollerOutline() {
-  const float mouth = Degrees(std::asin(kPocketHalfWidth / kRollerRadius));
+  const float mouth = Degrees(std::asin(kPocketMouthHalfWidth / kRollerRadius));
   const float bottomCentre = kRollerRadius - kPocketDepth + kPocketHalfWidth;
+  const float wallEnd = kRollerRadius - kPocketChamferDepth;
   std::vector<QPointF> points;
   // Round the rim from the pocket's lower lip to its upper one.
   AppendArc(points, {0, 0}, kRollerRadius, 180 + mouth, 540 - mouth);
-  // Down the upper wall, round the bottom, back up the lower wall.
+  // Down the upper chamfer and wall, round the bottom, back up the lower wall and chamfer.
+  points.push_back({-wallEnd, kPocketHalfWidth});
   AppendArc(points, {-bottomCentre, 0}, kPocketHalfWidth, 90, -90);
+  points.push_back({-wallEnd, -kPocketHalfWidth});
   return points;
 }
 
 void AddCaseShapes(b2Body* body) {
   engine::PhysicsShapes2D::AddLoop(body, CaseOutline(), kCaseMaterial);
+  // Solid blocks behind the lid and the walls: a ball squeezed against them (two balls made at the
+  // spawn point within a moment) is pushed back in, never through.
+  constexpr float kBlock = 40;
+  engine::PhysicsShapes2D::AddBox(body, {0, kCaseTop + kBlock}, {kCaseHalfWidth + 2 * kBlock, kBlock}, kCaseMaterial);
+  const float wallHalfHeight = (kCaseTop - kFunnelTop) / 2;
+  for (float side : {-1.0f, 1.0f})
+    engine::PhysicsShapes2D::AddBox(body, {side * (kCaseHalfWidth + kBlock), kFunnelTop + wallHalfHeight},
+                                    {kBlock, wallHalfHeight}, kCaseMaterial);
 }
 
 void AddExitSensorShapes(b2Body* body) {

@@ -34,26 +34,32 @@ inline constexpr float kGravity = -980;  // units per second squared
 // The case: inner walls, lid and where the funnel begins.
 inline constexpr float kCaseHalfWidth = 180;
 inline constexpr float kCaseTop = 250;
-inline constexpr float kFunnelTop = -60;
+inline constexpr float kFunnelTop = -50;
 
 // The roller: centre, radius, and the pocket along the roller's own -x axis.
 inline constexpr QPointF kRollerCentre{0, -170};
 inline constexpr float kRollerRadius = 70;
-inline constexpr float kPocketHalfWidth = kBallRadius + 2;
-inline constexpr float kPocketDepth = 2 * kBallRadius + 2;
+// Wider than a ball by 14, so that a lone ball resting by the lips drops in when the slowed roller
+// passes, and narrower than two; deep enough that a caught ball lies wholly inside the roller's circle
+// and a second one on top of it stands out to be scraped off at the lips. Its mouth is chamfered.
+inline constexpr float kPocketHalfWidth = kBallRadius + 7;
+inline constexpr float kPocketDepth = 50;
+inline constexpr float kPocketChamferDepth = 12;
+inline constexpr float kPocketMouthHalfWidth = kPocketHalfWidth + 14;
 // Where a caught ball's centre sits, from the roller's centre.
 inline constexpr float kPocketBallDistance = kRollerRadius - kPocketDepth + kBallRadius;
+static_assert(kPocketBallDistance + kBallRadius < kRollerRadius, "a caught ball lies inside the roller");
 inline constexpr float kPocketSensorRadius = 10;
 inline constexpr float kRestRotation = 90;
 
 // The housing around the roller, the lips' angle above the horizontal, and the exit chute.
 inline constexpr float kRollerGap = 6;
 inline constexpr float kHousingRadius = kRollerRadius + kRollerGap;
-inline constexpr float kLipAngle = 20;
+inline constexpr float kLipAngle = 25;
 inline constexpr float kChuteHalfWidth = 30;
 inline constexpr float kTrayY = -300;
 // The exit sensor fills the chute from the tray up to here.
-inline constexpr float kExitSensorTop = -252;
+inline constexpr float kExitSensorTop = -262;
 
 inline constexpr QPointF kSpawnPoint{0, 220};
 inline constexpr QPointF kRedropPoint{0, -270};
@@ -62,10 +68,10 @@ inline constexpr QPointF kRedropPoint{0, -270};
 inline constexpr QPointF kDialCentre{160, -250};
 inline constexpr float kDialRadius = 44;
 
-// Materials.
-inline constexpr engine::ShapeMaterial2D kBallMaterial{0, 0.2f, 0.25f, false};  // density from the mass
-inline constexpr engine::ShapeMaterial2D kCaseMaterial{0, 0.2f, 0.1f, false};
-inline constexpr engine::ShapeMaterial2D kRollerMaterial{0, 0.5f, 0.05f, false};
+// Materials: slippery balls and walls, so that the pile never bridges over the roller.
+inline constexpr engine::ShapeMaterial2D kBallMaterial{0, 0.03f, 0.25f, false};  // density from the mass
+inline constexpr engine::ShapeMaterial2D kCaseMaterial{0, 0.03f, 0.1f, false};
+inline constexpr engine::ShapeMaterial2D kRollerMaterial{0, 0.3f, 0.05f, false};
 inline constexpr engine::ShapeMaterial2D kSensorMaterial{0, 0, 0, true};
 
 // The inner outline of the case, funnel, housing, chute and tray, clockwise (it keeps balls in).

@@ -5,6 +5,7 @@
 
 #include "DrawMachineRig.h"
 #include "core/util/GlobalRandom.h"
+#include "engine/Time.h"
 #include "shop/drawmachine/DrawMachineGeometry.h"
 #include "shop/drawmachine/DrawRollerBallDetector.h"
 

@@ -20,21 +20,25 @@ Item {
     scale: area.pressed && entry.interactable ? 0.92 : 1
     Behavior on scale { NumberAnimation { duration: Theme.pressMs; easing.type: Easing.OutQuad } }
     Image {
-      anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
-      width: 56; height: 56
+      anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 5 }
+      width: 50; height: 50
       source: entry.image !== "" ? Atlas.spriteUrl(entry.image) : ""
       sourceSize: Qt.size(112, 112)
     }
+    // Long amounts break anywhere and shrink to fit two lines under the picture.
     KText {
-      anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 6 }
+      anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 5 }
+      height: 30
       horizontalAlignment: Text.AlignHCenter
+      verticalAlignment: Text.AlignVCenter
       text: entry.text
       color: entry.special ? Theme.white : Theme.cocoa
       font.pixelSize: Theme.textSmall
       font.bold: true
-      fontSizeMode: Text.HorizontalFit
+      wrapMode: Text.WrapAnywhere
+      fontSizeMode: Text.Fit
       minimumPixelSize: Theme.textMin
-      elide: Text.ElideRight
+      lineHeight: 0.9
     }
     MouseArea { id: area; anchors.fill: parent; onClicked: entry.OnClick() }
   }

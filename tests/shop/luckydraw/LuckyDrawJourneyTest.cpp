@@ -2,6 +2,8 @@
 // and its guide arrow, the entry dialog, the daily free coins (granted, already taken, offline), the
 // refusals while plates wait or stains remain, a failed save that keeps the board, and, in Korean past
 // level 55, the lucky-draw shop with its welcome gift, refill, buy-all and cells.
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -15,13 +17,11 @@
 #include "board/hub/KelmoSpawner.h"
 #include "board/item/Kelmo.h"
 #include "board/stain/StainSpawner.h"
-#include "core/text/DateTimeFormat.h"
 #include "core/text/LocalizedTextUtil.h"
 #include "driver/Driver.h"
 #include "platform/time/NetworkTime.h"
 #include "save/load/SaveLoadManager.h"
 #include "shop/daily/DailyRewardText.h"
-#include "shop/events/CurrentEvents.h"
 #include "shop/luckydraw/LuckyDrawPopupUtil.h"
 #include "shop/luckydraw/LuckyDrawShop.h"
 #include "support/JourneyTest.h"
@@ -211,13 +211,22 @@ TEST_F(TakenToday, TheDialogNamesTheNextUtcMidnightInLocalTime) {
   EXPECT_FALSE(driver.IsShown(QStringLiteral("luckyDrawButtonNewImage")));
   TapLuckyDrawButton();
   TapDialog();
+  // Seoul is nine hours ahead of UTC: the next UTC midnight is nine in the morning there.
+  const char* zone = std::getenv("TZ");
+  const std::string savedZone = zone ? zone : "";
+  setenv("TZ", "KST-9", 1);
+  tzset();
   TapDialog();
-  const std::string midnight =
-      core::DateTimeFormat::FormatDateTime(shop::ToLocalTime(At(2030, 5, 2, 0, 0)), "yyyy/MM/dd HH:mm:ss");
-  EXPECT_EQ(DialogText(),
-            Localized("\\무료 야옹뽑기 코인을 받을 수 없습니다.\\n\\n오늘은 이미 받았습니다.\\n\\n{0} 이후 다시 "
-                      "받을 수 있습니다.",
-                      {midnight}));
+  const QString text = DialogText();
+  if (savedZone.empty()) {
+    unsetenv("TZ");
+  } else {
+    setenv("TZ", savedZone.c_str(), 1);
+  }
+  tzset();
+  EXPECT_EQ(text, Localized("\\무료 야옹뽑기 코인을 받을 수 없습니다.\\n\\n오늘은 이미 받았습니다.\\n\\n{0} 이후 다시 "
+                            "받을 수 있습니다.",
+                            {"2030/05/02 09:00:00"}));
   TapDialog();
   EXPECT_FALSE(driver.IsShown(QStringLiteral("dialog")));
   EXPECT_EQ(Hub().FreeLuckyDrawTicket().ToLong(), 0);

@@ -32,6 +32,7 @@ void Figures::Add(const Figures& o) {
   escaped += o.escaped;
   fellWhileFillingOrShaking += o.fellWhileFillingOrShaking;
   shakes += o.shakes;
+  stuck += o.stuck;
   totalSeconds += o.totalSeconds;
   worstSeconds = std::max(worstSeconds, o.worstSeconds);
 }
@@ -45,6 +46,7 @@ void Figures::Print() const {
   std::printf("  time-outs                    %d\n", timeOuts);
   std::printf("  escaped the case             %d\n", escaped);
   std::printf("  shakes                       %d\n", shakes);
+  if (stuck) std::printf("  runs stopped early           %d\n", stuck);
   std::printf("  fell while filling/shaking   %d\n", fellWhileFillingOrShaking);
   std::printf("  time to release, mean        %.2f s\n", released ? totalSeconds / released : 0.0);
   std::printf("  time to release, worst       %.2f s\n", worstSeconds);
@@ -66,11 +68,17 @@ class MachineRun {
     driver.WaitUntil([this] { return !Machine().InitInProgress(); }, QStringLiteral("the machine's start-up"), 240);
   }
 
+  // Stops early, keeping the figures so far, when the scene stops answering as expected.
   Figures Play(int draws) {
-    NewMachine();
-    while (f.draws < draws) {
-      if (random() % 3 == 0) Shake();
-      Draw();
+    try {
+      NewMachine();
+      while (f.draws < draws) {
+        if (random() % 3 == 0) Shake();
+        Draw();
+      }
+    } catch (const driver::DriveError& e) {
+      ++f.stuck;
+      std::fprintf(stderr, "kelmo-drawsim: stopped after %d draws: %s\n", f.draws, qPrintable(e.Message()));
     }
     return f;
   }
@@ -212,8 +220,20 @@ class MachineRun {
     if (Machine().BallCount() == 0) {
       NewMachine();
     } else {
-      Until([&] { return driver.IsShown(QStringLiteral("luckyDrawArrowClockwise")); }, 4, "the arrows");
+      WaitForArrows();
     }
+  }
+
+  // The arrows come back; a question on the way (a prize's own offer) is answered yes.
+  void WaitForArrows() {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      for (int i = 0; i < 4 * 60; ++i) {
+        if (driver.IsShown(QStringLiteral("luckyDrawArrowClockwise"))) return;
+        Frame();
+      }
+      if (driver.IsShown(QStringLiteral("dialogButton1"))) Answer("dialogButton1");
+    }
+    throw driver::DriveError(QStringLiteral("waited in vain for the arrows"));
   }
 
   QTemporaryDir folder;

@@ -16,6 +16,7 @@ struct Figures {
   int escaped = 0;
   int fellWhileFillingOrShaking = 0;
   int shakes = 0;
+  int stuck = 0;  // runs that stopped early
   double totalSeconds = 0;
   double worstSeconds = 0;
 

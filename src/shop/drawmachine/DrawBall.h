@@ -36,7 +36,7 @@ class DrawBall : public engine::Component, public IDrawBallContent {
   Q_OBJECT
   Q_PROPERTY(QColor colorSilhouette MEMBER colorSilhouette)
   // The casing pictures: 0 plain, 1 special.
-  Q_PROPERTY(QStringList casingList MEMBER casingList)
+  Q_PROPERTY(QStringList casingList MEMBER casingList NOTIFY lookChanged)
   Q_PROPERTY(QString riceSprite MEMBER riceSprite)
   Q_PROPERTY(QString gemSprite MEMBER gemSprite)
   Q_PROPERTY(QString freeLuckyDrawTicketSprite MEMBER freeLuckyDrawTicketSprite)

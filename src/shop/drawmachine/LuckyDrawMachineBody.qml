@@ -86,15 +86,15 @@ Item {
     // The roller turns about its centre; at rest (rotation 90) its pocket faces the exit.
     Item {
         id: rollerItem
-        width: 140
-        height: 140
+        width: 148
+        height: 148
         x: machineBody.itemX(0) - width / 2
         y: machineBody.itemY(-170) - height / 2
         rotation: -90
 
         Image {
             anchors.fill: parent
-            sourceSize: Qt.size(140, 140)
+            sourceSize: Qt.size(148, 148)
             source: Atlas.artUrl("ui/luckydraw_roller.svg")
         }
         PhysicsBody2D {

@@ -17,20 +17,12 @@
 #include "shop/drawmachine/DrawBall.h"
 #include "shop/drawmachine/LuckyDrawMachine.h"
 #include "shop/luckydraw/LuckyDrawMachineSaveData.h"
-#include "support/LogCapture.h"
 #include "support/PreparedSave.h"
 
 namespace kelmo::test {
 
 inline QString Localized(const char* strRef, std::initializer_list<core::FormatArg> args = {}) {
   return QString::fromStdString(core::LocalizedTextUtil::Localized(strRef, args));
-}
-
-// The ball template binds its casings to a list that declares no change signal, and Qt says so for
-// every ball; the pieces' side is to declare it. Until then the journeys here take the warning.
-inline void ToleratesBallTemplateWarning() {
-  ExpectLog(QStringLiteral("depends on non-NOTIFYable properties"));
-  ExpectLog(QStringLiteral("shop::DrawBall::casingList"));
 }
 
 // A board at level 8 with the coins, reset coins and double tickets a journey asks for.

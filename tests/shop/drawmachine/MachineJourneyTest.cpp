@@ -25,9 +25,7 @@ using kelmo::test::PreparedSave;
 
 class MachineJourney : public JourneyTest {
  protected:
-  explicit MachineJourney(const PreparedSave& save = MachineSave(2)) : JourneyTest(save), visit(driver) {
-    kelmo::test::ToleratesBallTemplateWarning();
-  }
+  explicit MachineJourney(const PreparedSave& save = MachineSave(2)) : JourneyTest(save), visit(driver) {}
 
   void EnterFromBoard() {
     ReachSavedBoard();

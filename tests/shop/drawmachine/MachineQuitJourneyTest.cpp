@@ -16,7 +16,6 @@ class MachineQuitJourney : public kelmo::test::RestartJourney {
  protected:
   // A board at level 8 with coins and a double ticket, and the game started on it.
   void StartOnMachineSave() {
-    kelmo::test::ToleratesBallTemplateWarning();
     MachineSave(3, 1, 1).WriteInto(DataFolder());
     Start();
     driver->Advance(0.5);

@@ -44,6 +44,7 @@ constexpr struct {
     {"Splash", "Splash.qml"},
     {"Main", "Main.qml"},
     {"Lab", "Lab.qml"},
+    {"Lucky Draw", "LuckyDraw.qml"},
 };
 
 }  // namespace

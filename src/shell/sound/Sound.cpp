@@ -62,6 +62,8 @@ Sound::Sound(QObject* parent) : engine::Component(parent), audioFolder(DefaultAu
   bgmAudioSource.SetPlayOnEnable(true);
   sfxAudioSource.SetOutput(sfx);
   gatherStoredMaxSfxAudioSource.SetOutput(sfx);
+  loopSfxAudioSource.SetOutput(sfx);
+  loopSfxAudioSource.SetLoop(true);
 }
 
 Sound::~Sound() = default;
@@ -102,6 +104,7 @@ void Sound::SetBgmAudioSourceActive(bool active) {
 
 void Sound::SetSfxAudioSourceActive(bool active) {
   sfxAudioSource.SetEnabled(active);
+  loopSfxAudioSource.SetEnabled(active);
 }
 
 std::shared_ptr<const engine::AudioClip> Sound::CurrentNormalBgm() const {
@@ -180,6 +183,37 @@ void Sound::PlayGatherStoredMax() {
   Sound* sound = Instance.Get();
   if (!sound || !sound->gatherStoredMaxSfxEnabled) return;
   sound->gatherStoredMaxSfxAudioSource.PlayOneShot(sound->GetClip(Clip::GatherStoredMax));
+}
+
+std::shared_ptr<const engine::AudioClip> Sound::NamedClip(const QString& file) {
+  if (file.isEmpty()) return nullptr;
+  auto found = namedClips_.find(file);
+  if (found == namedClips_.end()) found = namedClips_.emplace(file, LoadClip(file, file)).first;
+  return found->second;
+}
+
+void Sound::PlayEffectFile(const QString& file) {
+  Sound* sound = Instance.Get();
+  if (!sound || !sound->sfxAudioSource.IsEnabled()) return;
+  if (auto clip = sound->NamedClip(file)) sound->sfxAudioSource.PlayOneShot(clip);
+}
+
+void Sound::PlayLoopedEffectFile(const QString& file, float pitch) {
+  Sound* sound = Instance.Get();
+  if (!sound || !sound->sfxAudioSource.IsEnabled()) return;
+  auto clip = sound->NamedClip(file);
+  if (!clip) return;
+  sound->loopSfxAudioSource.SetPitch(pitch);
+  sound->loopSfxAudioSource.SetClip(clip);
+  sound->loopSfxAudioSource.Play();
+}
+
+void Sound::SetLoopedEffectPitch(float pitch) {
+  if (Sound* sound = Instance.Get()) sound->loopSfxAudioSource.SetPitch(pitch);
+}
+
+void Sound::StopLoopedEffect() {
+  if (Sound* sound = Instance.Get()) sound->loopSfxAudioSource.Stop();
 }
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include <QString>
@@ -153,6 +154,13 @@ class Sound : public engine::Component {
   static void PlayDingaling() { PlayEffect(Clip::Dingaling); }
   // The storage-full effect: on its own source, whenever its option is on, whatever the effects switch.
   static void PlayGatherStoredMax();
+  // Effects a scene names by file (below `audioFolder`), loaded on first use and kept: a one-shot, and
+  // one looping effect at a time with a pitch of its own (the lucky-draw reel).
+  static void PlayEffectFile(const QString& file);
+  static void PlayLoopedEffectFile(const QString& file, float pitch);
+  static void SetLoopedEffectPitch(float pitch);
+  static void StopLoopedEffect();
+  bool LoopedEffectPlaying() const { return loopSfxAudioSource.IsPlaying(); }
 
   // The loaded clip of a field (none when the field is empty or its file failed to load).
   std::shared_ptr<const engine::AudioClip> GetClip(Clip clip);
@@ -171,6 +179,7 @@ class Sound : public engine::Component {
   engine::AudioSource bgmAudioSource;
   engine::AudioSource sfxAudioSource;
   engine::AudioSource gatherStoredMaxSfxAudioSource;
+  engine::AudioSource loopSfxAudioSource;
 
  protected:
   void Awake() override { EnsureLoaded(); }
@@ -191,6 +200,8 @@ class Sound : public engine::Component {
   bool loaded_ = false;
   std::array<std::shared_ptr<const engine::AudioClip>, kClipCount> clips_;
   std::vector<std::shared_ptr<const engine::AudioClip>> normalBgmClips_;
+  std::shared_ptr<const engine::AudioClip> NamedClip(const QString& file);
+  std::map<QString, std::shared_ptr<const engine::AudioClip>> namedClips_;
 };
 
 }  // namespace shell

@@ -9,6 +9,7 @@
 
 #include "core/masked/Masked.h"
 #include "core/numbers/UInt128.h"
+#include "core/util/KelmoRandom.h"
 #include "engine/Component.h"
 #include "engine/physics/PhysicsBody2D.h"
 #include "shop/luckydraw/LuckyDrawRules.h"
@@ -35,7 +36,7 @@ class DrawBall : public engine::Component, public IDrawBallContent {
   Q_OBJECT
   Q_PROPERTY(QColor colorSilhouette MEMBER colorSilhouette)
   // The casing pictures: 0 plain, 1 special.
-  Q_PROPERTY(QStringList casingList MEMBER casingList)
+  Q_PROPERTY(QStringList casingList MEMBER casingList NOTIFY lookChanged)
   Q_PROPERTY(QString riceSprite MEMBER riceSprite)
   Q_PROPERTY(QString gemSprite MEMBER gemSprite)
   Q_PROPERTY(QString freeLuckyDrawTicketSprite MEMBER freeLuckyDrawTicketSprite)

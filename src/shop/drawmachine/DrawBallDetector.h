@@ -26,6 +26,10 @@ class DrawBallDetector : public engine::Component {
 
   QPointer<LuckyDrawMachine> luckyDrawMachine;
   QString thudSound;
+
+ protected:
+  // Listens to the sensor body on the same object.
+  void Awake() override;
 };
 
 }  // namespace shop

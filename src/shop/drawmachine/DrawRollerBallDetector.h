@@ -21,7 +21,8 @@ class DrawRollerBallDetector : public engine::Component {
  public:
   using engine::Component::Component;
 
-  bool Detected() const { return detected; }
+  // A ball that was inside and is gone without leaving (destroyed outright) no longer counts.
+  bool Detected() const;
   // Called by the physics world's contact listener.
   void OnBallEnter(DrawBall* ball);
   void OnBallExit(DrawBall* ball);
@@ -29,8 +30,13 @@ class DrawRollerBallDetector : public engine::Component {
   QPointer<LuckyDrawMachine> luckyDrawMachine;
   QString snapSound;
 
+ protected:
+  // Listens to the sensor body on the same object.
+  void Awake() override;
+
  private:
   bool detected = false;
+  QPointer<DrawBall> lastEntered;
 };
 
 }  // namespace shop

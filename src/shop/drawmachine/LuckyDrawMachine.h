@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,8 +14,10 @@
 
 #include "core/tables/Data.h"
 #include "core/text/FontManager.h"
+#include "core/util/KelmoRandom.h"  // core::Vector2 of the ball's body
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "save/record/KelmoSaveData2.h"
 #include "shell/dialog/ConfirmPopup.h"
@@ -61,6 +64,8 @@ class LuckyDrawMachine : public engine::Component {
   Q_PROPERTY(shop::DrawRoller* roller MEMBER roller)
   Q_PROPERTY(QQuickItem* redropPosition MEMBER redropPosition)
   Q_PROPERTY(QQuickItem* canvasRect MEMBER canvasRect)
+  // Where a drawn ball is shown big: the machine's own object, over the case, in the world's frame.
+  Q_PROPERTY(QQuickItem* presentationParent MEMBER presentationParent)
   Q_PROPERTY(QQmlComponent* puffTemplate MEMBER puffTemplate)
   Q_PROPERTY(QString normalDrawSprite MEMBER normalDrawSprite)
   Q_PROPERTY(QString specialDrawSprite MEMBER specialDrawSprite)
@@ -97,9 +102,12 @@ class LuckyDrawMachine : public engine::Component {
   Q_PROPERTY(bool dialGuideArrowVisible READ DialGuideArrowVisible NOTIFY controlsChanged)
   Q_PROPERTY(bool shakeButtonGroupVisible READ ShakeButtonGroupVisible NOTIFY controlsChanged)
   Q_PROPERTY(bool timeScaleIndicatorVisible READ TimeScaleIndicatorVisible NOTIFY controlsChanged)
+  Q_PROPERTY(QString timeScaleText READ TimeScaleText NOTIFY controlsChanged)
   Q_PROPERTY(QString background READ Background NOTIFY controlsChanged)
   Q_PROPERTY(bool notchActive READ NotchActive NOTIFY controlsChanged)
   Q_PROPERTY(int ballCount READ BallCount NOTIFY ballsChanged)
+  Q_PROPERTY(bool loadFailed READ LoadFailed NOTIFY controlsChanged)
+  Q_PROPERTY(bool initInProgress READ InitInProgress NOTIFY controlsChanged)
 
  public:
   enum class StartNewDrawType : int32_t { ClearAndSpawnToFull = 0, ContinueSpawnToFull = 1, RepeatedDraw = 2 };
@@ -174,6 +182,7 @@ class LuckyDrawMachine : public engine::Component {
   bool DialGuideArrowVisible() const { return dialGuideArrowVisible; }
   bool ShakeButtonGroupVisible() const { return shakeButtonGroupVisible; }
   bool TimeScaleIndicatorVisible() const { return timeScaleIndicatorVisible; }
+  QString TimeScaleText() const { return timeScaleText; }
   QString Background() const { return background; }
   bool NotchActive() const { return notchActive; }
 
@@ -191,6 +200,7 @@ class LuckyDrawMachine : public engine::Component {
   QPointer<DrawRoller> roller;
   QPointer<QQuickItem> redropPosition;
   QPointer<QQuickItem> canvasRect;
+  QPointer<QQuickItem> presentationParent;
   QPointer<QQmlComponent> puffTemplate;
   QString normalDrawSprite;
   QString specialDrawSprite;
@@ -238,6 +248,14 @@ class LuckyDrawMachine : public engine::Component {
   void StopRollerRotation();
   void FinalizeDraw();
   DrawBall* CreateBall(QPointF worldPosition);
+  // Takes a ball out of the machine at once (it no longer counts or saves) and destroys it after the step.
+  void RemoveBall(DrawBall* ball);
+  void SetDialGuideArrowVisible(bool visible);
+  void SetDrawButtonGroupVisible(bool visible);
+  void OpenLoadFailureDialog();
+  void PlayClip(const QString& file);
+  QPointF WorldPositionOf(const QQuickItem* item) const;
+  void PlaceInWorld(QQuickItem* item, QPointF world) const;
 
   void PublishServices();
   bool LoadRecord();
@@ -249,6 +267,13 @@ class LuckyDrawMachine : public engine::Component {
   bool spawnInProgress = false;
   bool loadFailed = false;
   float specialFaceDuration = 0;
+  // The clatter of a special ball, which stops when its shaking ends.
+  std::unique_ptr<engine::AudioSource> clatterSource;
+  struct Puff {
+    QPointer<QQuickItem> item;
+    double until = 0;
+  };
+  std::vector<Puff> puffs;
   QString freeLuckyDrawTicketText;
   QString freeLuckyDrawRefillTicketText;
   QString freeLuckyDrawDoubleTicketText;
@@ -261,6 +286,7 @@ class LuckyDrawMachine : public engine::Component {
   bool dialGuideArrowVisible = true;
   bool shakeButtonGroupVisible = false;
   bool timeScaleIndicatorVisible = false;
+  QString timeScaleText;
   QString background;
   bool notchActive = false;
 };

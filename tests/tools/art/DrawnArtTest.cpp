@@ -88,13 +88,13 @@ TEST(DrawnArt, TheIconsCodeAndScenesAskForExist) {
     EXPECT_TRUE(HasIcon(name)) << name.toStdString();
   // The scene templates' pictures: stains by wipe, puffs, loot, guides, machines, boxes, plates, lucky draw, splash.
   const QStringList templates = {
-      "stain_0",          "stain_1",       "stain_2",           "stain_lucky_0",  "stain_lucky_1",
-      "stain_lucky_2",    "poof",          "poof_lightning",    "sparkle",        "loot_effect",
-      "guide_hand",       "guide_ring",    "guide_arrow",       "alert_ring",     "border_ring",
-      "merge_machine",    "loot_box_1",    "loot_box_1_open",   "loot_box_2",     "loot_box_2_open",
-      "order_plate",      "reward_plate",  "luckydraw_machine", "luckydraw_dial", "luckydraw_face_a",
-      "luckydraw_face_b", "casing_normal", "casing_special",    "balloon",        "ribbon",
-      "calendar_stamp",   "splash_0",      "splash_1"};
+      "stain_0",          "stain_1",       "stain_2",           "stain_lucky_0",    "stain_lucky_1",
+      "stain_lucky_2",    "poof",          "poof_lightning",    "sparkle",          "loot_effect",
+      "guide_hand",       "guide_ring",    "guide_arrow",       "alert_ring",       "border_ring",
+      "merge_machine",    "loot_box_1",    "loot_box_1_open",   "loot_box_2",       "loot_box_2_open",
+      "order_plate",      "reward_plate",  "luckydraw_machine", "luckydraw_dial",   "luckydraw_face_a",
+      "luckydraw_face_b", "casing_normal", "casing_special",    "balloon",          "ribbon",
+      "calendar_stamp",   "splash_0",      "splash_1",          "luckydraw_roller", "luckydraw_glass"};
   for (const QString& name : templates)
     EXPECT_TRUE(Art().files.contains("ui/" + name + ".svg")) << name.toStdString();
   for (int i = 0; i < artpack::kBackgroundCount; ++i)

@@ -164,8 +164,10 @@ class MachineRun {
 
   // The free start dialog is open (or the dial leads to it): yes, then the fill.
   void NewMachine() {
-    if (Machine().BallCount() == 0 && !driver.IsShown(QStringLiteral("dialogButton1")))
-      driver.Tap(QStringLiteral("luckyDrawDial"));
+    // After the last ball the free start question comes by itself; on a fresh visit the dial asks it.
+    for (int i = 0; i < 2 * 60 && !driver.IsShown(QStringLiteral("dialogButton1")); ++i)
+      Frame();
+    if (!driver.IsShown(QStringLiteral("dialogButton1"))) driver.Tap(QStringLiteral("luckyDrawDial"));
     const int before = detections;
     Answer("dialogButton1");
     escaped.clear();

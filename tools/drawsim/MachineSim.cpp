@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <random>
 #include <set>
 
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 
 #include "DrawMachineRig.h"
@@ -135,10 +137,16 @@ class MachineRun {
     const float rotation = machine.roller ? machine.roller->GetRigidbodyRotation() : geometry::kRestRotation;
     for (shop::DrawBall* ball : machine.UndetectedDrawBallEnumerator()) {
       // Every ball that reaches the exit is counted, whenever it does.
-      if (watched.insert(ball).second)
+      // Balls are told apart by address and pointer together: a new ball may be made where a
+      // destroyed one was.
+      QPointer<shop::DrawBall>& seen = watched[ball];
+      if (!seen) {
+        seen = ball;
+        escaped.erase(ball);
         QObject::connect(ball, &shop::DrawBall::detectedChanged, ball, [this, ball] {
           if (ball->Detected()) ++detections;
         });
+      }
       const core::Vector2 p = ball->GetRigidbodyPosition();
       if (!geometry::WhereABallCanBe(QPointF(p.x, p.y), rotation) && escaped.insert(ball).second) ++f.escaped;
     }
@@ -172,8 +180,8 @@ class MachineRun {
     Answer("dialogButton1");
     escaped.clear();
     ++f.machines;
-    Until([&] { return !Machine().SpawnInProgress(); }, 12, "a full machine");
-    Until([&] { return driver.IsShown(QStringLiteral("luckyDrawArrowClockwise")); }, 4, "the arrows");
+    // A new machine first turns its roller to rest, then fills: the arrows come when it is full.
+    Until([&] { return driver.IsShown(QStringLiteral("luckyDrawArrowClockwise")); }, 20, "a full machine");
     Frames(1.0);
     CountStrayFalls(before);
   }
@@ -242,7 +250,7 @@ class MachineRun {
   driver::Driver driver;
   std::mt19937_64 random;
   std::set<const shop::DrawBall*> escaped;
-  std::set<const shop::DrawBall*> watched;
+  std::map<const shop::DrawBall*, QPointer<shop::DrawBall>> watched;
   int detections = 0;
   Figures f;
 };

@@ -24,7 +24,6 @@
 #include "save/load/SaveLoadManager.h"
 #include "shell/scene/KelmoScene.h"
 #include "shell/scene/Splash.h"
-#include "shop/daily/DailyRewardText.h"
 #include "shop/luckydraw/LuckyDrawMachineSaveData.h"
 
 namespace shop {
@@ -69,10 +68,6 @@ constexpr float kSpecialFaceSeconds = 2;
 
 QString Text(const char* strRef) {
   return QString::fromStdString(core::LocalizedTextUtil::Localized(strRef));
-}
-// A dialog's text, its colour tags turned into the dialog's styled text.
-QString DialogText(const char* strRef) {
-  return DailyRewardText::ForDialog(Text(strRef));
 }
 QString Text(const char* strRef, std::initializer_list<core::FormatArg> args) {
   return QString::fromStdString(core::LocalizedTextUtil::Localized(strRef, args));
@@ -698,7 +693,7 @@ void LuckyDrawMachine::ShowStartNewDrawConfirmPopup() {
     return;
   }
   dialog->OpenYesNoPopup(
-      DialogText(kResetMachineQuestion),
+      Text(kResetMachineQuestion),
       [this] {
         PlayButtonClick();
         if (kelmoSaveData2.freeLuckyDrawRefillTicket.ToLong() <= 0) {
@@ -743,7 +738,7 @@ engine::Routine LuckyDrawMachine::StartNewDrawCoro(StartNewDrawType type) {
   SetDrawButtonGroupVisible(true);
   if (platform::IPlatformConfirmPopup* dialog = Dialog()) {
     dialog->OpenTwoButtonPopup(
-        DialogText(kChooseDirection),
+        Text(kChooseDirection),
         [this] {
           PlayButtonClick();
           CloseDialog();

@@ -17,11 +17,11 @@
 #include "board/hub/KelmoSpawner.h"
 #include "board/item/Kelmo.h"
 #include "board/stain/StainSpawner.h"
+#include "core/text/ColourMarkup.h"
 #include "core/text/LocalizedTextUtil.h"
 #include "driver/Driver.h"
 #include "platform/time/NetworkTime.h"
 #include "save/load/SaveLoadManager.h"
-#include "shop/daily/DailyRewardText.h"
 #include "shop/luckydraw/LuckyDrawPopupUtil.h"
 #include "shop/luckydraw/LuckyDrawShop.h"
 #include "support/JourneyTest.h"
@@ -34,7 +34,6 @@ using shop::DrawBallRewardType;
 
 const QStringList kNoon{"--clock", "2030-05-01T12:00:00Z"};
 const QStringList kOffline{"--source", "0=short", "--source", "4=short", "--source", "5=short", "--source", "6=short"};
-constexpr const char* kNoSceneYet = "Scene 'Lucky Draw' could not be loaded";
 
 core::DateTime At(int year, int month, int day, int hour, int minute) {
   return *core::DateTime::FromCivil(year, month, day, hour, minute);
@@ -107,18 +106,13 @@ class LuckyDrawJourney : public kelmo::test::JourneyTest {
     driver.Tap(QStringLiteral("luckyDrawButton"));
     driver.Advance(0.5);
   }
-  // The entry was asked for: the game is saved, and the scene change is under way (or, before the
-  // machine's scene is part of the game, refused for want of it).
+  // The entry was asked for: the game is saved and the machine's scene comes up.
   void ExpectSceneRequested() {
-    driver.WaitUntil(
-        [&] {
-          return kelmo::test::LoggedProblems().join('\n').contains(QString::fromLatin1(kNoSceneYet)) ||
-                 !driver.Find(QStringLiteral("mainScene"));
-        },
-        QStringLiteral("the lucky-draw scene to be asked for"), 120);
+    driver.WaitFor(QStringLiteral("luckyDrawScene"), 600);
+    EXPECT_FALSE(driver.Find(QStringLiteral("mainScene"))) << "the board is left";
   }
   static QString EnterText(int coins, int resetCoins) {
-    return shop::DailyRewardText::ForDialog(Localized(
+    return core::ColourTagsToMarkup(Localized(
         "\\야옹뽑기를 시작합니다.\\n\\n<color=brown>남은 무료 야옹뽑기 코인: {0}개</color>\\n<color=brown>남은 무료 "
         "야옹뽑기 리셋 코인: {1}개</color>\\n\\n야옹뽑기장으로 입장하시겠습니까?",
         {coins, resetCoins, 0}));
@@ -135,7 +129,11 @@ class LuckyDrawJourney : public kelmo::test::JourneyTest {
 
 class FirstVisit : public LuckyDrawJourney {
  protected:
-  FirstVisit() : LuckyDrawJourney(Board(7, 2), kNoon) { kelmo::test::ExpectLog(QString::fromLatin1(kNoSceneYet)); }
+  // The fixture's clock stands still at noon while the game runs on, so the machine's own clock, asking
+  // again, finds the answers drifting.
+  FirstVisit() : LuckyDrawJourney(Board(7, 2), kNoon) {
+    kelmo::test::ExpectLog(QStringLiteral("Network time corrupted."));
+  }
 };
 
 TEST_F(FirstVisit, LevelEightShowsTheButtonThenTheGuideGrantsTheDayAndTheEntrySaves) {
@@ -316,8 +314,7 @@ TEST_F(CoinsOnly, AFailedSaveStaysOnTheBoardWithTheWritersDialog) {
   driver.Advance(1);
   EXPECT_TRUE(driver.IsShown(QStringLiteral("mainScene"))) << "the board stays";
   EXPECT_TRUE(driver.IsTextVisible(Localized("\\Writing to disk failed!!!")));
-  EXPECT_FALSE(kelmo::test::LoggedProblems().join('\n').contains(QString::fromLatin1(kNoSceneYet)))
-      << "no scene change after a failed save";
+  EXPECT_FALSE(driver.Find(QStringLiteral("luckyDrawScene"))) << "no scene change after a failed save";
   EXPECT_EQ(Hub().FreeLuckyDrawTicket().ToLong(), 2) << "nothing spent";
 }
 

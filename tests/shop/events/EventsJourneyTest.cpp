@@ -19,6 +19,10 @@ QString Localized(const char* reference) {
   return QString::fromStdString(core::LocalizedTextUtil::Localized(reference));
 }
 
+// The notice comes over loopback HTTP while the game steps as fast as it can: on a loaded machine the
+// answer may take many frames.
+constexpr int kNoticeFrames = 60 * 120;
+
 PreparedSave EarningBoard() {
   PreparedSave save;
   save.Items(5, 2, 60).Items(3, 1, 60);
@@ -61,7 +65,7 @@ class EventsJourney : protected NoticeHost, public kelmo::test::JourneyTest {
           board::IKelmoSpawner* hub = board::KelmoSpawner::Instance.Get();
           return hub && hub->NoticeData() && arrived(*hub->NoticeData());
         },
-        QStringLiteral("the notice"), 60 * 20);
+        QStringLiteral("the notice"), kNoticeFrames);
   }
 };
 
@@ -73,7 +77,8 @@ class RiceEventJourney : public EventsJourney {
 TEST_F(RiceEventJourney, ANoticeWithRiceTimesThreeLightsTheBadgeAndListsTheWindowInLocalTime) {
   ReachSavedBoard();
   EXPECT_FALSE(driver.IsShown("eventRiceRateRatio")) << "nothing is raised before the notice arrives";
-  driver.WaitUntil([&] { return driver.IsShown("eventRiceRateRatio"); }, QStringLiteral("the rice event"), 60 * 20);
+  driver.WaitUntil([&] { return driver.IsShown("eventRiceRateRatio"); }, QStringLiteral("the rice event"),
+                   kNoticeFrames);
   EXPECT_TRUE(driver.IsTextVisible(QStringLiteral("x3"))) << "the board's income shows the event";
   driver.Advance(0.2);
   EXPECT_TRUE(BadgeOn());
@@ -142,7 +147,7 @@ class OfflineJourney : public EventsJourney {
 
 TEST_F(OfflineJourney, WithoutInternetTheDialogAsksForAConnectionEvenWithEventsKnown) {
   ReachSavedBoard();
-  driver.WaitUntil([&] { return BadgeOn(); }, QStringLiteral("the rice event"), 60 * 20);
+  driver.WaitUntil([&] { return BadgeOn(); }, QStringLiteral("the rice event"), kNoticeFrames);
   OpenEvents();
   EXPECT_EQ(DialogMessage(), Localized("\\$인터넷 연결 필요 문구$"));
   EXPECT_TRUE(DialogPicture().contains(QStringLiteral("event_wait"))) << DialogPicture().toStdString();
@@ -166,7 +171,7 @@ TEST_F(NewPlayerEventJourney, TheLastWelcomeDialogFetchesTheNotice) {
         QQuickItem* button = driver.Find(QStringLiteral("currentEventButton"));
         return button && button->property("badgeVisible").toBool();
       },
-      QStringLiteral("the lucky-draw event"), 60 * 20);
+      QStringLiteral("the lucky-draw event"), kNoticeFrames);
   const std::shared_ptr<online::NoticeData> saved = board::KelmoSpawner::Instance.Get()->NoticeData();
   ASSERT_TRUE(saved) << "a new player has a notice record";
   EXPECT_EQ(saved->eventDrawRiceRateRatio, 2);

@@ -131,14 +131,8 @@ void Lab::PublishServices() {
 
 bool Lab::LoadRecord() {
   try {
-    kelmoSaveData2 = save::SaveLoadManager::LoadKelmoSaveData2();
-    save::SaveLoadManager::MigrateKelmoSaveData2(kelmoSaveData2);
     // A file the migration could not bring to this version would be written back as something else.
-    const int version = kelmoSaveData2.version.ToInt();
-    if (version != save::SaveLoadManager::LatestVersion) {
-      throw std::runtime_error("save version " + std::to_string(version) + " is not " +
-                               std::to_string(save::SaveLoadManager::LatestVersion));
-    }
+    kelmoSaveData2 = save::SaveLoadManager::LoadMigratedKelmoSaveData2();
     // The same check as the board's: a record it would refuse (an unknown item level, say) is no
     // inventory to build either.
     save::CheckKelmoSaveData2(kelmoSaveData2);

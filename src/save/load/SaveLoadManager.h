@@ -105,6 +105,10 @@ class SaveLoadManager : public engine::Component,
   // missing or empty file and lets every other failure through.
   static KelmoSaveData2 LoadKelmoSaveData2();
   static void MigrateKelmoSaveData2(KelmoSaveData2& data);
+  // The newest file's record brought up to this version, for the side scenes and the lucky-draw shop
+  // that work on a copy of their own. Raises as LoadKelmoSaveData2 does, and when the migration cannot
+  // reach this version (a newer file), so that nothing else is ever written back.
+  static KelmoSaveData2 LoadMigratedKelmoSaveData2();
   // The record the last successful load applied, whose members of features not built yet each save
   // carries on; none after a new game.
   static const KelmoSaveData2* LastLoadedRecord() { return lastLoadedRecord.get(); }

@@ -1,5 +1,7 @@
 // Reading the ring: the walk from the newest file back, one attempt, one file.
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <typeinfo>
 
 #include "core/storage/FileError.h"
@@ -12,6 +14,9 @@
 #include "save/load/NotSupportedKelmoSaveDataVersionException.h"
 #include "save/load/SaveFileNotFoundException.h"
 #include "save/load/SaveLoadManager.h"
+
+#include <stdexcept>
+#include <string>
 #include "save/load/SaveSteps.h"
 #include "shell/config/ConfigPopup.h"
 
@@ -122,6 +127,16 @@ bool SaveLoadManager::LoadInternal(board::IKelmoSpawner& spawner) {
   if (core::KelmoApplication::IsEditor()) shell::ConfigPopup::SetNoticeDbPostfix(QStringLiteral("Dev"));
   if (online::INoticeManager* notices = online::INoticeManager::Instance.Get()) notices->CheckNoticeSilently();
   return true;
+}
+
+KelmoSaveData2 SaveLoadManager::LoadMigratedKelmoSaveData2() {
+  KelmoSaveData2 record = LoadKelmoSaveData2();
+  MigrateKelmoSaveData2(record);
+  const int version = record.version.ToInt();
+  if (version != LatestVersion) {
+    throw std::runtime_error("save version " + std::to_string(version) + " is not " + std::to_string(LatestVersion));
+  }
+  return record;
 }
 
 KelmoSaveData2 SaveLoadManager::LoadKelmoSaveData2() {

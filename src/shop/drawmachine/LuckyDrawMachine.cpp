@@ -177,13 +177,8 @@ void LuckyDrawMachine::PublishServices() {
 
 bool LuckyDrawMachine::LoadRecord() {
   try {
-    kelmoSaveData2 = save::SaveLoadManager::LoadKelmoSaveData2();
-    save::SaveLoadManager::MigrateKelmoSaveData2(kelmoSaveData2);
-    const int version = kelmoSaveData2.version.ToInt();
-    if (version != save::SaveLoadManager::LatestVersion) {
-      throw std::runtime_error("save version " + std::to_string(version) + " is not " +
-                               std::to_string(save::SaveLoadManager::LatestVersion));
-    }
+    // A file the migration could not bring to this version would be written back as something else.
+    kelmoSaveData2 = save::SaveLoadManager::LoadMigratedKelmoSaveData2();
     return true;
   } catch (const std::exception& e) {
     engine::Log::Warning(QStringLiteral("Lucky draw: the save could not be loaded: %1").arg(e.what()));

@@ -279,9 +279,8 @@ void LuckyDrawPopupUtil::OnDisable() {
 std::shared_ptr<LuckyDrawMachineSaveData> LuckyDrawPopupUtil::CreateNewLuckyDrawMachineSaveData() {
   save::KelmoSaveData2 record;
   try {
-    record = save::SaveLoadManager::LoadKelmoSaveData2();
-    // An older file lacks fields the prizes are worked out from: bring the copy up to date first.
-    save::SaveLoadManager::MigrateKelmoSaveData2(record);
+    // An older file lacks fields the prizes are worked out from: the copy is brought up to date first.
+    record = save::SaveLoadManager::LoadMigratedKelmoSaveData2();
   } catch (const std::exception& e) {
     engine::Log::Error(QStringLiteral("LuckyDrawPopupUtil: no save to fill the lucky-draw shop from: ") +
                        QString::fromUtf8(e.what()));

@@ -10,6 +10,14 @@ if(KELMO_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
+# Every test program carries its own copy of the debug information; packed, a full build needs a
+# third of the disk.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -Wl,--compress-debug-sections=zlib KELMO_COMPRESS_DEBUG)
+if(KELMO_COMPRESS_DEBUG)
+  add_link_options(-Wl,--compress-debug-sections=zlib)
+endif()
+
 set(KELMO_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
 
 option(KELMO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)

@@ -17,6 +17,7 @@
 #include "engine/Game.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
+#include "minigames/QmlTypes.h"
 #include "online/QmlTypes.h"
 #include "online/ServicesQmlTypes.h"
 #include "online/notice/NoticeManager.h"
@@ -67,6 +68,7 @@ void RegisterEverything() {
   save::RegisterQmlTypes();
   shop::RegisterQmlTypes();
   progression::RegisterQmlTypes();
+  minigames::RegisterQmlTypes();
   qmlRegisterType<SingletonManager>("Kelmo", 1, 0, "SingletonManager");
   for (const auto& scene : kScenes) {
     engine::Scenes::Register(QString::fromLatin1(scene.name),

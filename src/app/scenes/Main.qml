@@ -522,6 +522,17 @@ Item {
       cardParent: stage.canvas
     }
 
+    // The mini-games: round buttons down the board's left edge, each shown by its own rule, in this
+    // order: the tile game, whack-a-cat, the contest, the ball board.
+    Column {
+      id: gameButtons
+      objectName: "gameButtons"
+      x: board.x + 8
+      y: board.y + 58
+      z: 45
+      spacing: 10
+    }
+
     // lucky draw: a round button on the board's right edge, under the capacity badge
     LuckyDrawButtonView {
       id: luckyDrawButton

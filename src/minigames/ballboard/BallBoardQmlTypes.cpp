@@ -1,0 +1,8 @@
+#include <QQmlEngine>
+
+namespace minigames {
+
+// Registers the ball-chain board.
+void RegisterBallBoardTypes() {}
+
+}  // namespace minigames

@@ -80,10 +80,14 @@ class NoticeHost {
   LocalServices services;
 
  private:
+  // Whole minutes, so that the shown ends and the stored ones agree; read once, so that a test
+  // that runs across a minute's turn still expects the window its notice was written with.
   static QDateTime Now() {
-    // Whole minutes, so that the shown ends and the stored ones agree.
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute()), QTimeZone::utc());
+    static const QDateTime start = [] {
+      const QDateTime now = QDateTime::currentDateTimeUtc();
+      return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute()), QTimeZone::utc());
+    }();
+    return start;
   }
   static QString Stamp(const QDateTime& utc) { return utc.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")); }
 };

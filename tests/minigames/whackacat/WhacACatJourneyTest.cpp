@@ -317,4 +317,19 @@ TEST_F(CatJourney, ThePeriodicSaveIsOffFromTheStageListToTheEndAndEveryWayOutTur
   EXPECT_EQ(Records().WhacACatMinigamePlayCount(), UInt128(0u)) << "a stopped game is no play";
 }
 
+TEST_F(CatJourney, NoFeverStartsWhileTheYardIsOpen) {
+  auto* fever = dynamic_cast<automation::FeverManager*>(board::IFeverManager::Current());
+  ASSERT_TRUE(fever);
+  StartStage(1);
+  // A fever video's fever waits while the yard is open, and comes once the player has left.
+  fever->RaiseImmediateFeverByRewardVideo();
+  driver.Advance(3);
+  EXPECT_TRUE(board::IFeverManager::CurrentPhase() == board::FeverPhase::Pending);
+  driver.Tap(QStringLiteral("whacACatCloseButton"));
+  driver.Advance(0.4);
+  driver.Tap(QStringLiteral("dialogButton1"));
+  driver.WaitUntil([] { return board::IFeverManager::CurrentPhase() == board::FeverPhase::Prologue; },
+                   "the fever's countdown", 60 * 3);
+}
+
 }  // namespace

@@ -58,10 +58,17 @@ TEST(WhacACatReward, ReadsTheRowOfTheHighestLevelAndNothingBeyondTheTable) {
   EXPECT_THROW(rules::RiceReward(50, 121, Levels(1.0f), 1), core::OverflowError);
 }
 
-TEST(WhacACatScore, FinalScoreIsHitsLessMissesNeverBelowZero) {
+TEST(WhacACatScore, FinalScoreIsHitsLessMissesNeverBelowZeroAndPerfectMeansTheLastStage) {
   EXPECT_EQ(rules::FinalScore(32, 2), 30);
   EXPECT_EQ(rules::FinalScore(3, 3), 0);
   EXPECT_EQ(rules::FinalScore(1, 9), 0);
+  // A perfect game is the cat count of the table's last stage, whichever stage was played.
+  std::vector<core::WhacACatStageData> stages(2);
+  stages[0].catSpawnCount = core::QelInt(45);
+  stages[1].catSpawnCount = core::QelInt(50);
+  EXPECT_FALSE(rules::IsPerfectPlay(45, stages));
+  EXPECT_TRUE(rules::IsPerfectPlay(50, stages));
+  EXPECT_FALSE(rules::IsPerfectPlay(0, {}));
   EXPECT_EQ(rules::RemainTimeText(29.9876), "00:29.987");
   EXPECT_EQ(rules::RemainTimeText(75.5), "01:15.500");
 }

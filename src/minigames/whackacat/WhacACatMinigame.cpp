@@ -155,11 +155,12 @@ void WhacACatMinigame::AdjustHoleCount() {
   const int columns = std::max(1, stageData_->holeColumns.ToInt());
   const int active = std::max(0, stageData_->holeRows.ToInt()) * columns;
   holeGridLayoutGroup->setProperty("columns", columns);
-  const QList<QQuickItem*> children = holeGridLayoutGroup->childItems();
+  // The holes in their order; whatever else the grid holds (its repeater) is left alone.
   int holesFound = 0;
-  for (int i = 0; i < children.size(); ++i) {
-    children[i]->setVisible(i < active);
-    if (children[i]->findChild<WhacACatHole*>(QString(), Qt::FindDirectChildrenOnly)) ++holesFound;
+  for (QQuickItem* child : holeGridLayoutGroup->childItems()) {
+    if (!child->findChild<WhacACatHole*>(QString(), Qt::FindDirectChildrenOnly)) continue;
+    child->setVisible(holesFound < active);
+    ++holesFound;
   }
   if (holesFound < active)
     engine::Log::Error(

@@ -531,6 +531,9 @@ Item {
       y: board.y + 58
       z: 45
       spacing: 10
+      // whack-a-cat
+      WhacACatButtonView { game: whacACat.game }
+      // whack-a-cat end
     }
 
     // lucky draw: a round button on the board's right edge, under the capacity badge
@@ -617,6 +620,19 @@ Item {
         BookPopupView { id: bookPopup; popup.bookNewImage: bookButton.badgeItem }
         // book end
       }
+      // whack-a-cat: the game's window over the board and its stage list. No fever starts and no order
+      // is drawn while the window is open; a game that starts ends a fever's tapping.
+      WhacACatWindowView {
+        id: whacACat
+        stagePopup: whacACatStages.popup
+        stagePopupSubcanvas: whacACatStages.subcanvas
+        modalBannerPopup: modalBanner.banner
+        rewardRicePrefab: feverLayer.ricePrefab
+      }
+      WhacACatStagePopupView { id: whacACatStages }
+      Binding { target: fever; property: "whacACatMinigame"; value: whacACat.game }
+      Binding { target: orders.rect; property: "whacACatMinigame"; value: whacACat.subcanvas }
+      // whack-a-cat end
     }
     // The item detail popup stands over the big popups, as the book opens it.
     NewKelmoPopupView { id: newKelmoPopup }

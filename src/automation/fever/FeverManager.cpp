@@ -143,7 +143,10 @@ engine::Routine FeverManager::StartFeverAndStopCoro() {
   // The banner "Fever Time!!!" is over; the tapping time counts from here.
   tappingStartTime_ = engine::Time::time;
   const double durationSec = feverDurationMsec / 1000.0;
-  co_await engine::Until([this, durationSec] { return engine::Time::time - tappingStartTime_ >= durationSec; });
+  // A whack-a-cat game that starts meanwhile cuts the tapping short.
+  co_await engine::Until([this, durationSec] {
+    return engine::Time::time - tappingStartTime_ >= durationSec || (whacACatMinigame && whacACatMinigame->IsPlaying());
+  });
   co_await StopFeverCoro();
 }
 
@@ -253,6 +256,7 @@ void FeverManager::AbortFever() {
 bool FeverManager::CanPendOrStartNewFever() const {
   const board::IKelmoSpawner* hub = Hub();
   if (!hub) return false;
+  if (whacACatMinigame && whacACatMinigame->IsOpen()) return false;
   const board::IOrderPlateRect* orders = hub->OrderPlateRect();
   if (orders && orders->Running()) return false;
   if (!IsFeverUnlocked()) return false;

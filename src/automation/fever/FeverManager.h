@@ -9,6 +9,7 @@
 
 #include "board/features/IFeverManager.h"
 #include "board/features/INetworkTime.h"
+#include "board/features/IWhacACatMinigame.h"
 #include "board/hub/InterfaceRef.h"
 #include "core/util/DateTime.h"
 #include "engine/Component.h"
@@ -39,6 +40,9 @@ class FeverManager : public engine::Component, public board::IFeverManager {
   Q_PROPERTY(QQmlListProperty<shell::CanvasGroup> alphaZeroCanvasGroupList READ AlphaZeroList)
   Q_PROPERTY(QQmlListProperty<QQuickItem> graphicRaycasterList READ RaycasterList)
   Q_PROPERTY(QObject* networkTime READ NetworkTimeObject WRITE SetNetworkTimeObject)
+  // The whack-a-cat game of the scene: no fever starts or waits while its window is open, and a game
+  // that starts ends the tapping early.
+  Q_PROPERTY(QObject* whacACatMinigame READ WhacACatMinigameObject WRITE SetWhacACatMinigameObject)
   // The rice picture that flies from the reward dialog to the rice counter.
   Q_PROPERTY(QQmlComponent* rewardRicePrefab MEMBER rewardRicePrefab)
   Q_PROPERTY(int feverDurationMsec MEMBER feverDurationMsec)
@@ -84,6 +88,7 @@ class FeverManager : public engine::Component, public board::IFeverManager {
   shell::WeakList<shell::CanvasGroup> alphaZeroCanvasGroupList;
   shell::WeakList<QQuickItem> graphicRaycasterList;
   board::InterfaceRef<board::INetworkTime> networkTime;
+  board::InterfaceRef<board::IWhacACatMinigame> whacACatMinigame;
   QPointer<QQmlComponent> rewardRicePrefab;
   int feverDurationMsec = 10'000;
   int feverProb = 200;
@@ -165,6 +170,8 @@ class FeverManager : public engine::Component, public board::IFeverManager {
 
   QObject* NetworkTimeObject() const { return networkTime.Object(); }
   void SetNetworkTimeObject(QObject* object) { networkTime.Set(object, "networkTime"); }
+  QObject* WhacACatMinigameObject() const { return whacACatMinigame.Object(); }
+  void SetWhacACatMinigameObject(QObject* object) { whacACatMinigame.Set(object, "whacACatMinigame"); }
   QQmlListProperty<shell::CanvasGroup> PreventInputList() { return preventInputCanvasGroupList.Property(this); }
   QQmlListProperty<shell::CanvasGroup> AlphaZeroList() { return alphaZeroCanvasGroupList.Property(this); }
   QQmlListProperty<QQuickItem> RaycasterList() { return graphicRaycasterList.Property(this); }

@@ -11,6 +11,7 @@
 #include "board/features/IOrderPlateRect.h"
 #include "board/features/ISpecialFeaturesGroup.h"
 #include "board/features/ISpecialFeaturesSaved.h"
+#include "board/features/IWhacACatMinigame.h"
 #include "board/hub/IKelmoSpawner.h"
 #include "board/item/Kelmo.h"
 #include "board/pool/KelmoPoolIndex.h"
@@ -445,6 +446,8 @@ void ApplyKelmoSaveData2(const KelmoSaveData2& data, board::IKelmoSpawner& spawn
   RespawnPlatedRewards(data, spawner);
   RestoreRunningOrder(data, spawner);
   spawner.SetWhacACatStageClearLevelList(OrEmpty(data.whacACatStageClearLevelList));
+  if (board::IWhacACatStagePopup* cats = board::IWhacACatStagePopup::Instance.Get())
+    cats->SetShakeSuppressionOn(data.whacACatShakeSuppression);
   if (spawner.CheatMode()) KelmoLogManager::Add(KelmoLogEntry::Type::GameCheatEnabled, 0, 0);
   ApplyLanguage(LanguageOf(data.languageCode));
   spawner.SetNoticeData(data.noticeData ? data.noticeData : std::make_shared<online::NoticeData>());

@@ -1,6 +1,7 @@
 #include "save/gather/CarriedFeatures.h"
 
 #include "board/features/ISpecialFeaturesSaved.h"
+#include "board/features/IWhacACatMinigame.h"
 #include "board/hub/KelmoSpawner.h"
 #include "shell/config/ConfigPopup.h"
 #include "shell/skin/SkinManager.h"
@@ -72,9 +73,8 @@ bool HoldsFeature(SavedFeature feature) {
     case SavedFeature::PlatedRewards:
     case SavedFeature::RunningOrder:
       return true;
-    // No whack-a-cat screen yet.
     case SavedFeature::WhacACatPopup:
-      return false;
+      return board::IWhacACatStagePopup::Instance.Get() != nullptr;
   }
   return false;
 }

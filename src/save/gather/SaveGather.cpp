@@ -11,6 +11,7 @@
 #include "board/features/IOrderPlateRect.h"
 #include "board/features/IPlatedReward.h"
 #include "board/features/ISpecialFeaturesSaved.h"
+#include "board/features/IWhacACatMinigame.h"
 #include "board/hub/IKelmoSpawner.h"
 #include "board/hub/KelmoSpawner.h"
 #include "board/item/Kelmo.h"
@@ -320,6 +321,8 @@ KelmoSaveData2 GatherKelmoSaveData2(board::IKelmoSpawner& spawner, const KelmoSa
     data.gatherStoredMaxSfxEnabled = sound->GatherStoredMaxSfxEnabled();
   }
   data.whacACatStageClearLevelList = spawner.WhacACatStageClearLevelList();
+  if (const board::IWhacACatStagePopup* cats = board::IWhacACatStagePopup::Instance.Get())
+    data.whacACatShakeSuppression = cats->IsShakeSuppressionOn();
   data.hideTipKeys = spawner.HideTipKeys();
   data.savedAtNetworkUtcTicks = NetworkUtcTicks(spawner);
 

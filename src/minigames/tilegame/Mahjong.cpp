@@ -292,8 +292,9 @@ void Mahjong::OpenStagePopup(int flashStageId) {
   if (mahjongStagePopup) {
     const int last = LastClearedStageId();
     mahjongStagePopup->SetLastClearedStageId(last, kelmoSaveData2.mahjongNextStagePurchased);
-    mahjongStagePopup->SetClearTimeList(kelmoSaveData2.mahjongClearTimeList);
-    mahjongStagePopup->SetTotalRecordText(last, kelmoSaveData2.mahjongClearTimeList);
+    const std::vector<core::QelFloat>& times = *kelmoSaveData2.mahjongClearTimeList;
+    mahjongStagePopup->SetClearTimeList(times);
+    mahjongStagePopup->SetTotalRecordText(last, times);
     mahjongStagePopup->UpdateNavigationText();
     mahjongStagePopup->SetFlashStageId(flashStageId);
     mahjongStagePopup->Open();
@@ -378,7 +379,7 @@ engine::Routine Mahjong::StartStageCoro(MahjongStageButton* stageButton, bool fo
   QPointer<MahjongStageButton> button = stageButton;
   if (!button) co_return;
 
-  if (button->State() != MahjongStageButton::ButtonState::LockedShouldPurchase) {
+  if (button->GetState() != MahjongStageButton::ButtonState::LockedShouldPurchase) {
     currentStageId = button->StageId();
     HideMahjongForegroundGroup();
     co_await StartGameCoro();

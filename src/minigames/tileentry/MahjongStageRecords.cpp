@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/text/CompositeFormat.h"
 #include "core/text/LocalizedTextUtil.h"
+#include "core/util/DateTime.h"
 
 namespace minigames {
 
@@ -13,15 +15,25 @@ namespace {
 constexpr const char* kMinuteSecondText = "\\{0:f0}분 {1:f0}초";
 constexpr const char* kNoRecordText = "--:--";
 
-float TimeOf(const std::vector<core::QelFloat>& list, int stageId) {
-  const size_t index = static_cast<size_t>(stageId - 1);
-  return stageId >= 1 && index < list.size() ? list[index].ToFloat() : 0.0f;
+// Seconds as the game keeps them, as a time span rounded to the millisecond.
+core::TimeSpan ClearTimeSpan(double seconds) {
+  if (!std::isfinite(seconds)) return {};
+  return core::TimeSpan::FromMilliseconds(std::llround(seconds * 1000.0));
+}
+
+std::pair<int, int> ClockMinutesSeconds(core::TimeSpan span) {
+  const int64_t totalSeconds = span.ticks / core::TimeSpan::kTicksPerSecond;
+  return {static_cast<int>(totalSeconds / 60 % 60), static_cast<int>(totalSeconds % 60)};
+}
+
+std::pair<int64_t, int> TotalMinutesSeconds(core::TimeSpan span) {
+  const int64_t totalSeconds = span.ticks / core::TimeSpan::kTicksPerSecond;
+  return {totalSeconds / 60, static_cast<int>(totalSeconds % 60)};
 }
 
 }  // namespace
 
-MahjongStageButtonLook StageButtonLook(int stageId, int lastClearedStageId, bool nextStagePurchased,
-                                       const std::vector<core::QelFloat>& clearTimeList) {
+MahjongStageButtonLook StageButtonLook(int stageId, int lastClearedStageId, bool nextStagePurchased) {
   MahjongStageButtonLook look;
   look.stageId = stageId;
   look.shown = stageId >= 1 && stageId <= kMahjongStageCount;
@@ -29,43 +41,23 @@ MahjongStageButtonLook StageButtonLook(int stageId, int lastClearedStageId, bool
   look.stageText = core::CompositeFormat("{0:000}", {stageId});
   if (stageId > lastClearedStageId + 1) {
     look.state = MahjongStageButtonState::Disabled;
-    return look;
-  }
-  if (stageId == lastClearedStageId + 1 && !nextStagePurchased) {
+  } else if (stageId == lastClearedStageId + 1 && !nextStagePurchased) {
     look.costText = "1";
     look.state = MahjongStageButtonState::LockedShouldPurchase;
   } else {
     look.recordText = kNoRecordText;
     look.state = MahjongStageButtonState::UnlockedNotCleared;
   }
-  // A best time makes any reachable stage cleared; the scene zeroes the times past the last cleared one.
-  if (static_cast<size_t>(stageId - 1) < clearTimeList.size()) {
-    const core::TimeSpan time = ClearTimeSpan(TimeOf(clearTimeList, stageId));
-    if (time.ticks != 0) {
-      look.recordText = StageClearTimeText(TimeOf(clearTimeList, stageId));
-      look.state = MahjongStageButtonState::Cleared;
-    }
-  }
   return look;
 }
 
-core::TimeSpan ClearTimeSpan(double seconds) {
-  if (!std::isfinite(seconds)) return {};
-  return core::TimeSpan::FromMilliseconds(std::llround(seconds * 1000.0));
-}
-
-std::pair<int, int> GetMinutesSeconds(core::TimeSpan span) {
-  const int64_t totalSeconds = span.ticks / core::TimeSpan::kTicksPerSecond;
-  return {static_cast<int>(totalSeconds / 60 % 60), static_cast<int>(totalSeconds % 60)};
-}
-
-std::pair<int64_t, int> GetTotalMinutesSeconds(core::TimeSpan span) {
-  const int64_t totalSeconds = span.ticks / core::TimeSpan::kTicksPerSecond;
-  return {totalSeconds / 60, static_cast<int>(totalSeconds % 60)};
+std::optional<std::string> ClearedRecordText(float seconds) {
+  if (ClearTimeSpan(seconds).ticks == 0) return std::nullopt;
+  return StageClearTimeText(seconds);
 }
 
 std::string StageClearTimeText(double seconds) {
-  const auto [minutes, secs] = GetMinutesSeconds(ClearTimeSpan(seconds));
+  const auto [minutes, secs] = ClockMinutesSeconds(ClearTimeSpan(seconds));
   return core::CompositeFormat("{0:00}:{1:00}", {minutes, secs});
 }
 
@@ -85,7 +77,7 @@ std::string GetStageClearTimeRecordText(int lastClearedStageId, const std::vecto
   for (const core::QelFloat time :
        GetSubClearTimeList(clearTimeList, clearedStageIdBeginInclusive, clearedStageIdEndInclusive))
     sum += time.ToFloat();
-  const auto [minutes, seconds] = GetTotalMinutesSeconds(ClearTimeSpan(sum));
+  const auto [minutes, seconds] = TotalMinutesSeconds(ClearTimeSpan(sum));
   const std::string total =
       core::LocalizedTextUtil::Localized(kMinuteSecondText, {static_cast<double>(minutes), static_cast<double>(seconds)});
   return core::CompositeFormat("{0:000}-{1:000}\n{2}",

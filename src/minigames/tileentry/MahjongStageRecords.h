@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/masked/Masked.h"
-#include "core/util/DateTime.h"
 
 namespace minigames {
 
@@ -37,17 +36,12 @@ struct MahjongStageButtonLook {
 };
 
 // The button of `stageId` for a player whose last cleared stage is `lastClearedStageId`, with the
-// next stage bought or not, from the clear times (entry i for stage i + 1, seconds, 0 for none).
-MahjongStageButtonLook StageButtonLook(int stageId, int lastClearedStageId, bool nextStagePurchased,
-                                       const std::vector<core::QelFloat>& clearTimeList);
+// next stage bought or not, before the best times are shown.
+MahjongStageButtonLook StageButtonLook(int stageId, int lastClearedStageId, bool nextStagePurchased);
+// The best time a button shows for a stage time in seconds; none for no record (0 to the millisecond).
+std::optional<std::string> ClearedRecordText(float seconds);
 
-// Seconds as the game keeps them, as a time span rounded to the millisecond.
-core::TimeSpan ClearTimeSpan(double seconds);
-// The minutes (0..59) and seconds (0..59) of a stage time; hours are not shown on a button.
-std::pair<int, int> GetMinutesSeconds(core::TimeSpan span);
-// All whole minutes and the seconds of a total: a group of stages may well take longer than an hour.
-std::pair<int64_t, int> GetTotalMinutesSeconds(core::TimeSpan span);
-// "01:15" for 75.4 s.
+// A best time on its button, "01:15" for 75.4 s: minutes and seconds of the clock, hours left out.
 std::string StageClearTimeText(double seconds);
 
 // The clear times of stages begin..end (1-based, inclusive); fewer when the list is shorter.

@@ -286,7 +286,7 @@ class Mahjong : public engine::Component {
   save::KelmoSaveData2 kelmoSaveData2;
   bool loadFailed = false;
   engine::RoutineId blinkRoutine;
-  std::vector<engine::RoutineId> boardRoutines;  // line reveals and the shuffle of the running board
+  std::vector<engine::RoutineId> revealRoutines;  // line reveals of the running board
 
   QString timerText;
   double timerGaugeFill = 1;

@@ -14,6 +14,18 @@ class IMahjongBlock {
   virtual bool IsMarkToBeRemoved() const = 0;
 };
 
+// A stand-in tile for the generator's developer check.
+class DummyMahjongBlock : public IMahjongBlock {
+ public:
+  explicit DummyMahjongBlock(int32_t blockId = 0) : blockId_(blockId) {}
+  int32_t BlockId() const override { return blockId_; }
+  void SetBlockId(int32_t blockId) { blockId_ = blockId; }
+  bool IsMarkToBeRemoved() const override { return false; }
+
+ private:
+  int32_t blockId_;
+};
+
 // The tiles of a stage layout, rows first, row-major; no ring.
 struct MahjongBlockArray {
   int rows = 0;

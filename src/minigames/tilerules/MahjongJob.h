@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,8 +31,9 @@ struct MahjongJobInputShared {
   int32_t RowSize() const { return rowSize; }
   int32_t ColSize() const { return colSize; }
   int32_t GetGridData(int r, int c) const { return gridData.at(size_t(r) * colSize + c); }
-  // Every tile position becomes 1 (or 0 when marked for removal); the ring stays empty.
-  void CreateGridData(const MahjongBlockArray& blocks);
+  // Each block's kind goes to its cell inside the ring (0 when marked for removal); the ring stays
+  // empty. False, and the record left as it was, when the layout and its ring exceed 256 cells.
+  bool CreateGridData(const MahjongBlockArray& blocks);
 };
 
 struct MahjongJobInput {
@@ -65,6 +68,8 @@ uint32_t GetLeftIndex(uint32_t rc);
 uint32_t GetTopIndex(uint32_t rc);
 uint32_t GetBottomIndex(uint32_t rc);
 
+using MahjongSolution = std::vector<std::pair<Int2D, Int2D>>;
+
 // The job: attempt i reads the shared input and input i and writes only output i.
 struct MahjongJob {
   std::span<const MahjongJobInputShared> InputShared;
@@ -73,9 +78,31 @@ struct MahjongJob {
 
   void Execute(int index) const;
   void TryFindSolvableGridData(int index) const;
+
+  // The placement rule, shared by the generator and the scene's shuffle. Every cell of the board
+  // holding 1 is a tile position; the pair kinds are shuffled with the seed's generator and placed one
+  // pair at a time, the most enclosed position first, its partner the first position in shuffled order
+  // that links with it on the board of that moment. Positions beyond twice the kinds stay empty. False
+  // when some pair finds no partner or there are too few positions; the board is then half filled.
+  static bool PlacePairs(MahjongJobOutput& board, std::vector<int32_t> pairKinds, int32_t seed);
+  // The same over the scene's grid: on success the grid holds the kinds and the solution the pairs in
+  // placement order; on failure both are left as they were.
+  static bool PlacePairs(MahjongGrid& grid, std::vector<int32_t> pairKinds, int32_t seed, MahjongSolution& solution);
+
+  // The winning record in the scene's shapes.
+  static MahjongSolution SolutionOf(const MahjongJobOutput& output);
+  static MahjongGrid GridOf(const MahjongJobOutput& output);
 };
 
-using MahjongSolution = std::vector<std::pair<Int2D, Int2D>>;
+// The worker threads of the generator: a small pool of its own, started on first use. The calling
+// thread hands out a batch and waits until every index has run.
+class MahjongJobWorkers {
+ public:
+  static int Count();
+  // Tests and the benchmark pick the pool size; 0 goes back to one thread per core but the caller's.
+  static void SetCount(int workers);
+  static void ParallelFor(int count, const std::function<void(int)>& body);
+};
 
 class MahjongJobTest {
  public:
@@ -88,6 +115,10 @@ class MahjongJobTest {
 
   // Attempts per batch: the worker count capped at 4, and 1 below 2 workers.
   static int TryCountPerBatch();
+
+  // The developer check of the worker threads: a 3 x 3 ring of eight tiles around a stone, one batch
+  // of five attempts with two kinds (only the first attempt gets a drawn seed), described line by line.
+  static std::vector<std::string> StartLog();
 };
 
 }  // namespace minigames

@@ -110,6 +110,8 @@ Item {
     bookNewImage: bookButton.badgeItem
     // lucky draw: the board's button into it
     luckyDrawButton: luckyDrawButton.button
+    // tile game: the board's button into it
+    mahjongButton: mahjongButton.button
   }
   // legends: the lab entry checks a recipe's conditions, asks, then saves and leaves for the lab.
   // lucky draw: the way into the machine, the daily free coins and the lucky-draw shop
@@ -120,6 +122,14 @@ Item {
     stainSpawner: stainArea.spawner
     genericBigPopupGroup: bigPopupGroup
   }
+  // tile game: the way into the tile game, its free coins and refusals
+  MahjongPopups {
+    id: mahjongPopups
+    networkTime: networkTime
+    saveLoadManager: saveLoadManager
+    stainSpawner: stainArea.spawner
+  }
+  // tile game end
   LabPopupUtil { id: labPopupUtil; popupSprite: "Sprites/Icons/lab_entry"; stainSpawner: stainArea.spawner; saveLoadManager: saveLoadManager }
   KelmoCamera { id: kelmoCamera; mainCamera: stage.canvas }
   // the item quiz: its row's owner, with the tiers paid when the table has none for the level
@@ -531,6 +541,13 @@ Item {
       y: board.y + 58
       z: 45
       spacing: 10
+      // tile game
+      MahjongButtonView {
+        id: mahjongButton
+        networkTime: networkTime
+        popupUtil: mahjongPopups.util
+      }
+      // tile game end
     }
 
     // lucky draw: a round button on the board's right edge, under the capacity badge

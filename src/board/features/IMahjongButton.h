@@ -1,0 +1,16 @@
+#pragma once
+
+namespace board {
+
+// The board's round button into the tile game, as the hub sees it: shown past item level 23, with the
+// guide arrow pointing at it when that level is crossed in play.
+class IMahjongButton {
+ public:
+  virtual ~IMahjongButton() = default;
+
+  virtual bool IsButtonActive() const = 0;
+  virtual void SetButtonActive(bool active) = 0;
+  virtual void ShowGuideArrow() = 0;
+};
+
+}  // namespace board

@@ -9,6 +9,10 @@
 
 namespace minigames {
 
+void MahjongButton::Awake() {
+  board::IMahjongButton::Instance = this;
+}
+
 void MahjongButton::SetButtonActive(bool active) {
   if (buttonActive == active) return;
   buttonActive = active;

@@ -49,7 +49,8 @@ engine::Routine MahjongCoinGroup::ConsumeCoinCoro(Mahjong* mahjongPtr, MahjongSt
     effect = item ? item->findChild<MahjongCoinEffect*>() : nullptr;
     if (effect) effect->SetInitialParameters(coinImages[slot], stageButton ? stageButton->costCoinImage : nullptr);
   }
-  if (!effect) engine::Log::Warning(QStringLiteral("MahjongCoinGroup: no coin flight to show; the coin is spent at once"));
+  if (!effect)
+    engine::Log::Warning(QStringLiteral("MahjongCoinGroup: no coin flight to show; the coin is spent at once"));
 
   co_await engine::Seconds(kTakeOffDelaySec);
   if (effect) effect->StartTravel();

@@ -12,6 +12,8 @@ Item {
   property Item effectLayer: null
   width: slots.width + 36 + (extra.visible ? extra.width + 6 : 0)
   height: 60
+  // Over the stage popup's scrim, beside its card: the coins are what the popup spends.
+  z: 5
   visible: group.shown
 
   MahjongCoinGroup {

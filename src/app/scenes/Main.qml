@@ -110,8 +110,6 @@ Item {
     bookNewImage: bookButton.badgeItem
     // lucky draw: the board's button into it
     luckyDrawButton: luckyDrawButton.button
-    // tile game: the board's button into it
-    mahjongButton: mahjongButton.button
   }
   // legends: the lab entry checks a recipe's conditions, asks, then saves and leaves for the lab.
   // lucky draw: the way into the machine, the daily free coins and the lucky-draw shop

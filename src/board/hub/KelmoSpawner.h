@@ -14,7 +14,6 @@
 #include "board/features/IFeverManager.h"
 #include "board/features/ILabPopupUtil.h"
 #include "board/features/ILuckyDrawButton.h"
-#include "board/features/IMahjongButton.h"
 #include "board/features/INetworkTime.h"
 #include "board/features/INewKelmoPopup.h"
 #include "board/features/IOrderPlateRect.h"
@@ -79,8 +78,6 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   Q_PROPERTY(QObject* labPopupUtil READ LabPopupUtilObject WRITE SetLabPopupUtilObject)
   // The board's lucky-draw button, shown past item level 7.
   Q_PROPERTY(QObject* luckyDrawButton READ LuckyDrawButtonObject WRITE SetLuckyDrawButtonObject)
-  // The board's tile-game button, shown past item level 23.
-  Q_PROPERTY(QObject* mahjongButton READ MahjongButtonObject WRITE SetMahjongButtonObject)
   // The scene's small popups, which keep automatic spawning waiting while one is open.
   Q_PROPERTY(QQmlListProperty<shell::Subcanvas> smallPopupSubcanvasList READ SmallPopupSubcanvasListProperty)
   Q_PROPERTY(QObject* specialFeatureGroup READ SpecialFeatureGroupObject WRITE SetSpecialFeatureGroupObject)
@@ -158,7 +155,6 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   InterfaceRef<IDailyRewardPopup> dailyRewardPopup;
   InterfaceRef<ILabPopupUtil> labPopupUtil;
   InterfaceRef<ILuckyDrawButton> luckyDrawButton;
-  InterfaceRef<IMahjongButton> mahjongButton;
   InterfaceRef<ISpecialFeaturesGroup> specialFeatureGroup;
   InterfaceRef<IOrderPlateRect> orderPlateRect;
   QPointer<QQuickItem> platedRewardRect;
@@ -505,8 +501,6 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   void SetLabPopupUtilObject(QObject* o) { labPopupUtil.Set(o, "labPopupUtil"); }
   QObject* LuckyDrawButtonObject() const { return luckyDrawButton.Object(); }
   void SetLuckyDrawButtonObject(QObject* o) { luckyDrawButton.Set(o, "luckyDrawButton"); }
-  QObject* MahjongButtonObject() const { return mahjongButton.Object(); }
-  void SetMahjongButtonObject(QObject* o) { mahjongButton.Set(o, "mahjongButton"); }
   QObject* SpecialFeatureGroupObject() const { return specialFeatureGroup.Object(); }
   void SetSpecialFeatureGroupObject(QObject* o) { specialFeatureGroup.Set(o, "specialFeatureGroup"); }
   QObject* OrderPlateRectObject() const { return orderPlateRect.Object(); }

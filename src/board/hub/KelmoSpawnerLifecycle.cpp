@@ -2,6 +2,7 @@
 // refreshers of the side buttons.
 #include "board/hub/KelmoSpawner.h"
 
+#include "board/features/IMahjongButton.h"
 #include "engine/Log.h"
 #include "shell/config/ConfigPopup.h"
 
@@ -79,7 +80,7 @@ void KelmoSpawner::UpdateLuckyDrawButton() {
 // The tile-game button shows past level 23, quietly when it is already open at start-up and with the
 // guide arrow when the level is crossed in play.
 void KelmoSpawner::UpdateMahjongButton() {
-  IMahjongButton* button = mahjongButton.Get();
+  IMahjongButton* button = IMahjongButton::Instance.Get();
   if (!button) return;
   const bool wasActive = button->IsButtonActive();
   const bool unlocked = IsMahjongUnlocked();

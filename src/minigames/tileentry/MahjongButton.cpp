@@ -9,6 +9,10 @@
 
 namespace minigames {
 
+void MahjongButton::Awake() {
+  board::IMahjongButton::Instance = this;
+}
+
 void MahjongButton::SetButtonActive(bool active) {
   if (buttonActive == active) return;
   buttonActive = active;
@@ -37,7 +41,8 @@ void MahjongButton::Update() {
   // who has cleared every stage has nothing left to spend coins on.
   const core::DateTime now = networkTime ? networkTime->EstimatedNetworkTime() : core::DateTime::MinValue();
   core::TimeSpan remain;
-  const bool due = shop::DailyUtil::GetDailyRemainTimeSpan(hub->LastFreeMahjongCoinRefilledTicks().ToLong(), now, remain);
+  const bool due =
+      shop::DailyUtil::GetDailyRemainTimeSpan(hub->LastFreeMahjongCoinRefilledTicks().ToLong(), now, remain);
   SetNewIcon(due && hub->MahjongLastClearedStageId().ToInt() < kMahjongStageCount);
 }
 

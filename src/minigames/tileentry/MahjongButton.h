@@ -42,6 +42,7 @@ class MahjongButton : public engine::Component, public board::IMahjongButton {
   void changed();
 
  protected:
+  void Awake() override;
   void Update() override;
 
  private:

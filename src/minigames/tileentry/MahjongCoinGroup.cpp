@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QQuickWindow>
+
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -44,12 +46,18 @@ engine::Routine MahjongCoinGroup::ConsumeCoinCoro(Mahjong* mahjongPtr, MahjongSt
   const int slot = LitCoinCount() - 1;
   QPointer<QQuickItem> item;
   QPointer<MahjongCoinEffect> effect;
-  if (coinEffectTemplate && effectLayer && slot >= 0 && slot < coinImages.size()) {
-    item = engine::Instantiate(coinEffectTemplate, effectLayer);
+  QQuickItem* from = slot >= 0 && slot < coinImages.size() ? coinImages[slot] : nullptr;
+  // Without a layer of its own the flight goes over the whole window.
+  QQuickItem* layer = effectLayer              ? effectLayer.data()
+                      : from && from->window() ? from->window()->contentItem()
+                                               : nullptr;
+  if (coinEffectTemplate && layer && from) {
+    item = engine::Instantiate(coinEffectTemplate, layer);
     effect = item ? item->findChild<MahjongCoinEffect*>() : nullptr;
-    if (effect) effect->SetInitialParameters(coinImages[slot], stageButton ? stageButton->costCoinImage : nullptr);
+    if (effect) effect->SetInitialParameters(from, stageButton ? stageButton->costCoinImage.data() : nullptr);
   }
-  if (!effect) engine::Log::Warning(QStringLiteral("MahjongCoinGroup: no coin flight to show; the coin is spent at once"));
+  if (!effect)
+    engine::Log::Warning(QStringLiteral("MahjongCoinGroup: no coin flight to show; the coin is spent at once"));
 
   co_await engine::Seconds(kTakeOffDelaySec);
   if (effect) effect->StartTravel();

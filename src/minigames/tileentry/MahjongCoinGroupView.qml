@@ -12,12 +12,21 @@ Item {
   property Item effectLayer: null
   width: slots.width + 36 + (extra.visible ? extra.width + 6 : 0)
   height: 60
+  // Over the stage popup's scrim, beside its card: the coins are what the popup spends.
+  z: 5
   visible: group.shown
 
   MahjongCoinGroup {
     id: group
-    coinImages: [slot0, slot1, slot2, slot3, slot4]
-    effectLayer: root.effectLayer ? root.effectLayer : (root.Window.window ? root.Window.window.contentItem : null)
+    coinImages: {
+      const list = [];
+      for (let i = 0; i < slotRepeater.count; ++i) {
+        const item = slotRepeater.itemAt(i);
+        if (item) list.push(item);
+      }
+      return list;
+    }
+    effectLayer: root.effectLayer
     coinEffectTemplate: Component { MahjongCoinEffectView {} }
   }
 
@@ -31,21 +40,21 @@ Item {
     id: slots
     anchors { left: parent.left; leftMargin: 18; verticalCenter: parent.verticalCenter }
     spacing: 4
-    component Slot: Image {
-      property int index
-      width: 40; height: 40
-      source: Atlas.artUrl("minigames/tileentry/mahjong_coin.svg")
-      sourceSize: Qt.size(80, 80)
-      // An empty slot: the coin greyed and sunk back.
-      opacity: index < group.litCoinCount ? 1 : 0.28
-      scale: index < group.litCoinCount ? 1 : 0.86
-      Behavior on scale { NumberAnimation { duration: Theme.popMs; easing.type: Easing.OutBack } }
+    Repeater {
+      id: slotRepeater
+      model: 5
+      Image {
+        required property int index
+        objectName: "mahjongCoinSlot" + index
+        width: 40; height: 40
+        source: Atlas.artUrl("minigames/tileentry/mahjong_coin.svg")
+        sourceSize: Qt.size(80, 80)
+        // An empty slot: the coin faded and sunk back.
+        opacity: index < group.litCoinCount ? 1 : 0.28
+        scale: index < group.litCoinCount ? 1 : 0.86
+        Behavior on scale { NumberAnimation { duration: Theme.popMs; easing.type: Easing.OutBack } }
+      }
     }
-    Slot { id: slot0; objectName: "mahjongCoinSlot0"; index: 0 }
-    Slot { id: slot1; objectName: "mahjongCoinSlot1"; index: 1 }
-    Slot { id: slot2; objectName: "mahjongCoinSlot2"; index: 2 }
-    Slot { id: slot3; objectName: "mahjongCoinSlot3"; index: 3 }
-    Slot { id: slot4; objectName: "mahjongCoinSlot4"; index: 4 }
   }
   KText {
     id: extra

@@ -204,8 +204,8 @@ void MahjongPopupUtil::OpenFreeTicketConfirmPopup(int freeMahjongCoinReward, cor
   platform::IPlatformConfirmPopup* dialog = Dialog();
   if (!hub || !dialog) return;
   core::TimeSpan remain;
-  const bool due =
-      shop::DailyUtil::GetDailyRemainTimeSpan(hub->LastFreeMahjongCoinRefilledTicks().ToLong(), estimatedNetworkTime, remain);
+  const bool due = shop::DailyUtil::GetDailyRemainTimeSpan(hub->LastFreeMahjongCoinRefilledTicks().ToLong(),
+                                                           estimatedNetworkTime, remain);
   QPointer<MahjongPopupUtil> self(this);
   if (due) {
     hub->SetLastFreeMahjongCoinRefilledTicks(core::QelLong(estimatedNetworkTime.ticks));

@@ -5,13 +5,14 @@ import Kelmo
 Rectangle {
   id: entry
   objectName: "mahjongRecordEntry"
-  property alias text: label.text
+  property string text
   width: 150; height: 54
   radius: Theme.radiusSmall
   color: Theme.paper
   border.color: Theme.honeyDeep; border.width: 2
   KText {
     id: label
+    text: entry.text
     anchors.fill: parent
     anchors.margins: 4
     horizontalAlignment: Text.AlignHCenter

@@ -45,7 +45,8 @@ void MahjongStagePopup::SetClearTimeList(const std::vector<core::QelFloat>& clea
   for (int i = 0; i < stageButtonList.size() && static_cast<size_t>(stageOffset + i) < clearTimeList.size(); ++i) {
     MahjongStageButton* button = stageButtonList[i];
     if (!button || !button->ButtonActive()) continue;
-    const std::optional<std::string> record = ClearedRecordText(clearTimeList[static_cast<size_t>(stageOffset + i)].ToFloat());
+    const std::optional<std::string> record =
+        ClearedRecordText(clearTimeList[static_cast<size_t>(stageOffset + i)].ToFloat());
     if (!record) continue;
     button->SetRecordText(QString::fromStdString(*record));
     button->UpdateButtonState(MahjongStageButtonState::Cleared);

@@ -78,8 +78,8 @@ std::string GetStageClearTimeRecordText(int lastClearedStageId, const std::vecto
        GetSubClearTimeList(clearTimeList, clearedStageIdBeginInclusive, clearedStageIdEndInclusive))
     sum += time.ToFloat();
   const auto [minutes, seconds] = TotalMinutesSeconds(ClearTimeSpan(sum));
-  const std::string total =
-      core::LocalizedTextUtil::Localized(kMinuteSecondText, {static_cast<double>(minutes), static_cast<double>(seconds)});
+  const std::string total = core::LocalizedTextUtil::Localized(
+      kMinuteSecondText, {static_cast<double>(minutes), static_cast<double>(seconds)});
   return core::CompositeFormat("{0:000}-{1:000}\n{2}",
                                {clearedStageIdBeginInclusive, clearedStageIdEndInclusive, total});
 }

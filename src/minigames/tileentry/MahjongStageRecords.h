@@ -15,7 +15,12 @@ namespace minigames {
 inline constexpr int kMahjongStageCount = 200;
 
 // The state a stage button shows, as the scene numbers it.
-enum class MahjongStageButtonState : int32_t { Disabled = 0, LockedShouldPurchase = 1, UnlockedNotCleared = 2, Cleared = 3 };
+enum class MahjongStageButtonState : int32_t {
+  Disabled = 0,
+  LockedShouldPurchase = 1,
+  UnlockedNotCleared = 2,
+  Cleared = 3
+};
 
 // A group of stages whose total clear time is a record line and a leaderboard, 1-based and inclusive.
 struct MahjongStageGroup {

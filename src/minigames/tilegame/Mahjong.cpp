@@ -5,6 +5,9 @@
 #include <limits>
 #include <random>
 
+#include "core/tables/Data.h"
+#include "core/text/DisplaySettings.h"
+#include "core/text/FontManager.h"
 #include "core/text/LocalizedTextUtil.h"
 #include "core/util/KelmoRandom.h"
 #include "engine/Instantiate.h"

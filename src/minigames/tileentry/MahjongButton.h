@@ -15,6 +15,7 @@ class MahjongPopupUtil;
 // trusted clock.
 class MahjongButton : public engine::Component, public board::IMahjongButton {
   Q_OBJECT
+  Q_MOC_INCLUDE("minigames/tileentry/MahjongPopupUtil.h")
   Q_PROPERTY(platform::NetworkTime* networkTime MEMBER networkTime)
   Q_PROPERTY(minigames::MahjongPopupUtil* mahjongPopupUtil MEMBER mahjongPopupUtil)
   Q_PROPERTY(float updateIntervalTime MEMBER updateIntervalTime)

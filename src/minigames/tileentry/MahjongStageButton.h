@@ -16,6 +16,7 @@ class MahjongStagePopup;
 // open, cleared with its best time). The popup numbers and fills it; a tap hands it to the popup.
 class MahjongStageButton : public engine::Component {
   Q_OBJECT
+  Q_MOC_INCLUDE("minigames/tileentry/MahjongStagePopup.h")
   Q_PROPERTY(minigames::MahjongStagePopup* mahjongStagePopup MEMBER mahjongStagePopup)
   // Where a spent coin lands.
   Q_PROPERTY(QQuickItem* costCoinImage MEMBER costCoinImage)

@@ -5,6 +5,9 @@
 #include <limits>
 #include <random>
 
+#include "core/tables/Data.h"
+#include "core/text/DisplaySettings.h"
+#include "core/text/FontManager.h"
 #include "core/text/LocalizedTextUtil.h"
 #include "core/util/KelmoRandom.h"
 #include "engine/Instantiate.h"
@@ -139,6 +142,16 @@ core::KelmoLanguageCode KnownLanguage(core::KelmoLanguageCode stored) {
     default:
       return core::KelmoLanguageCode::Ko;
   }
+}
+
+// The stage table's entry of a stage id, clamped to the table.
+int ClampStageId(int stageId) {
+  const int count = static_cast<int>(MahjongStageExcelDataList::List().size());
+  return std::clamp(stageId, 1, std::max(count, 1));
+}
+
+const MahjongStageExcelData& StageOf(int stageId) {
+  return MahjongStageExcelDataList::List()[static_cast<size_t>(ClampStageId(stageId) - 1)];
 }
 
 bool IsTileId(int32_t id) {
@@ -453,10 +466,10 @@ void Mahjong::DestroyBoard() {
 
 engine::Routine Mahjong::CreateBoardStageCoro(int stageId, bool shuffle, std::vector<MahjongKindCount> blockIdCountDict) {
   // 1. The stage.
-  stageId = Rules::ClampStageId(stageId);
+  stageId = ClampStageId(stageId);
   stageNameText = Text(kStageName, {stageId});
   emit displayChanged();
-  const MahjongStageExcelData& record = Rules::Stage(stageId);
+  const MahjongStageExcelData& record = StageOf(stageId);
 
   // 2. Nothing of the old board may run on: a blink cycle or a ring would touch destroyed tiles.
   StopBlinkAndDropSelection();

@@ -20,15 +20,6 @@ bool IsTile(int32_t value) {
 
 }  // namespace
 
-int ClampStageId(int stageId) {
-  const int count = static_cast<int>(MahjongStageExcelDataList::List().size());
-  return std::clamp(stageId, 1, std::max(count, 1));
-}
-
-const MahjongStageExcelData& Stage(int stageId) {
-  return MahjongStageExcelDataList::List()[static_cast<size_t>(ClampStageId(stageId) - 1)];
-}
-
 MahjongGrid CreateInitialGridData(const MahjongStageExcelData& stage) {
   MahjongGrid grid(stage.rows + 2, stage.columns + 2);
   for (int r = 0; r < stage.rows; ++r) {

@@ -47,10 +47,6 @@ constexpr float kSmallBoardScale = 0.85f;
 constexpr float kTiltDegrees = -30;
 constexpr float kTransparentTitleAlpha = 0.2f;
 
-// The stage record of a stage id, clamped to the table.
-const MahjongStageExcelData& Stage(int stageId);
-int ClampStageId(int stageId);
-
 // The stage layout with its empty ring: stones become kStone, tile places 1, empty cells 0. A value
 // other than 0, 1 and 2 throws std::out_of_range.
 MahjongGrid CreateInitialGridData(const MahjongStageExcelData& stage);

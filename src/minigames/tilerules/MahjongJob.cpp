@@ -248,7 +248,7 @@ bool MahjongJob::PlacePairs(MahjongJobOutput& board, std::vector<int32_t> pairKi
     auto partner = cells.end();
     for (auto candidate = cells.begin(); candidate != cells.end(); ++candidate) {
       board.SetGridData(*candidate, kind);
-      if (MahjongRuleForJob::Search(board, first, *candidate)) {
+      if (MahjongRuleForJob::CanLink(board, first, *candidate) && MahjongRuleForJob::Search(board, first, *candidate)) {
         partner = candidate;
         break;
       }

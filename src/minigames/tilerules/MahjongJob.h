@@ -17,8 +17,10 @@ namespace minigames {
 
 // The solvable-board generator. It fills the tile positions pair by pair, each new pair placed so
 // that its two tiles link on the board of that moment; removing the pairs in reverse order of
-// placement then always works. One attempt is decided by its 32-bit seed; a batch runs several
-// attempts on worker threads and the lowest index that succeeds wins, whatever the thread count.
+// placement then always works. One attempt is decided by its 32-bit seed, which seeds the attempt's own
+// 32-bit Mersenne twister (std::mt19937, drawn through core::UniformIndex, so a seed gives the same board
+// on every platform); a batch runs several attempts on worker threads and the lowest index that
+// succeeds wins, whatever the thread count.
 
 // The layout shared by every attempt of a batch. Cells are packed as row in bits 0-7, column in bits
 // 8-15.

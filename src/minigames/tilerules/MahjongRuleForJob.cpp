@@ -1,5 +1,7 @@
 #include "minigames/tilerules/MahjongRuleForJob.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "minigames/tilerules/LinkSearch.h"
@@ -31,6 +33,54 @@ bool MahjongRuleForJob::Search(const MahjongJobOutput& output, uint32_t s, uint3
   Path path;
   path.reserve(64);
   return Search(path, output, s, e, 0, MoveDirection::X);
+}
+
+bool MahjongRuleForJob::CanLink(const MahjongJobOutput& output, uint32_t s, uint32_t e) {
+  const int rows = output.RowSize;
+  const int cols = output.ColSize;
+  const int sr = JobShape::Row(s), sc = JobShape::Col(s), er = JobShape::Row(e), ec = JobShape::Col(e);
+  if (sr == er && sc == ec) return true;
+  auto blocked = [&](int r, int c) { return output.GetGridData(r, c) != 0; };
+
+  // The cells one straight run reaches from a tile, the tile itself included.
+  struct Run {
+    std::array<uint16_t, 512> cells{};  // a row and a column of at most 256 cells
+    int count = 0;
+  };
+  auto runsFrom = [&](int r0, int c0, Run& run) {
+    run.cells[size_t(run.count++)] = uint16_t(r0 << 8 | c0);
+    constexpr int kSteps[4][2] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+    for (const auto& step : kSteps)
+      for (int r = r0 + step[0], c = c0 + step[1]; r >= 0 && c >= 0 && r < rows && c < cols && !blocked(r, c);
+           r += step[0], c += step[1])
+        if (run.count < int(run.cells.size())) run.cells[size_t(run.count++)] = uint16_t(r << 8 | c);
+  };
+  Run fromS, fromE;
+  runsFrom(sr, sc, fromS);
+  runsFrom(er, ec, fromE);
+
+  // a and b joined by a straight run whose inner cells are all empty.
+  auto clearBetween = [&](int ar, int ac, int br, int bc) {
+    if (ar == br) {
+      for (int c = std::min(ac, bc) + 1; c < std::max(ac, bc); ++c)
+        if (blocked(ar, c)) return false;
+      return true;
+    }
+    if (ac == bc) {
+      for (int r = std::min(ar, br) + 1; r < std::max(ar, br); ++r)
+        if (blocked(r, ac)) return false;
+      return true;
+    }
+    return false;
+  };
+  for (int i = 0; i < fromS.count; ++i) {
+    const int ar = fromS.cells[size_t(i)] >> 8, ac = fromS.cells[size_t(i)] & 0xFF;
+    for (int j = 0; j < fromE.count; ++j) {
+      const int br = fromE.cells[size_t(j)] >> 8, bc = fromE.cells[size_t(j)] & 0xFF;
+      if ((ar == br || ac == bc) && clearBetween(ar, ac, br, bc)) return true;
+    }
+  }
+  return false;
 }
 
 bool MahjongRuleForJob::Search(Path& path, const MahjongJobOutput& output, uint32_t s, uint32_t e, int turnCount,

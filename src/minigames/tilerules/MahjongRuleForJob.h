@@ -15,6 +15,9 @@ class MahjongRuleForJob {
   using Path = std::vector<uint32_t>;
 
   static bool Search(const MahjongJobOutput& output, uint32_t s, uint32_t e);
+  // Whether Search would find a link, without the path: straight runs from both ends joined by one
+  // straight run. Much cheaper than a search that fails, so the generator asks it first.
+  static bool CanLink(const MahjongJobOutput& output, uint32_t s, uint32_t e);
   static bool Search(Path& path, const MahjongJobOutput& output, uint32_t s, uint32_t e, int turnCount,
                      MoveDirection moveDirection);
   static bool TryR(Path& path, const MahjongJobOutput& output, uint32_t s, uint32_t e, int turnCount,

@@ -55,6 +55,7 @@ Linked LinkBoth(const MahjongGrid& grid, Int2D s, Int2D e) {
       MahjongRuleForJob::Search(jobPath, board, Packed(s), Packed(e), 0, MahjongRule::MoveDirection::X);
   EXPECT_EQ(jobFound, linked.found);
   EXPECT_EQ(jobFound, MahjongRuleForJob::Search(board, Packed(s), Packed(e)));
+  EXPECT_EQ(jobFound, MahjongRuleForJob::CanLink(board, Packed(s), Packed(e)));
   EXPECT_EQ(jobPath.size(), path.size());
   for (size_t i = 0; i < std::min(path.size(), jobPath.size()); ++i)
     EXPECT_EQ(jobPath[i], Packed(path[i])) << "step " << i;
@@ -170,6 +171,7 @@ int FewestTurns(const MahjongGrid& grid, Int2D s, Int2D e) {
   return answer;
 }
 
+// The search, and the generator's quick answer, against a plain search for the fewest turns.
 TEST(MahjongRule, AgreesWithBreadthFirstSearchOnRandomBoards) {
   std::mt19937 random(20261229);
   int links = 0;
@@ -190,6 +192,7 @@ TEST(MahjongRule, AgreesWithBreadthFirstSearchOnRandomBoards) {
       const bool expected = FewestTurns(grid, s, e) <= 2;
       MahjongRule::Path path;
       ASSERT_EQ(MahjongRule::Search(path, grid, s, e), expected) << "round " << round;
+      ASSERT_EQ(MahjongRuleForJob::CanLink(JobBoardOf(grid), Packed(s), Packed(e)), expected) << "round " << round;
       if (!expected) continue;
       ++links;
       ASSERT_LE(TurnsOf(path), 2);

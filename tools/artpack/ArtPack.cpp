@@ -112,11 +112,10 @@ const Picture* ArtPack::Find(Kind kind, const QString& name) const {
 ArtPack ArtPack::Build(const QString& contentArt) {
   ArtPack pack;
   static const QRegularExpression spriteName("^[a-z][A-Za-z0-9_]*$");
-  std::vector<std::pair<QString, Kind>> folders = {
-      {"icons", Kind::Icon}, {"backgrounds", Kind::Background}, {"floors", Kind::Floor}, {"ui", Kind::Ui}};
-  // Each mini-game keeps the pictures of its scene in a folder of its own, read like the ui pictures.
-  for (const QString& game : QDir(contentArt + "/minigames").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-    folders.emplace_back("minigames/" + game, Kind::Ui);
+  const struct {
+    const char* folder;
+    Kind kind;
+  } folders[] = {{"icons", Kind::Icon}, {"backgrounds", Kind::Background}, {"floors", Kind::Floor}, {"ui", Kind::Ui}};
   for (const auto& [folder, folderKind] : folders) {
     const QDir dir(contentArt + "/" + folder);
     for (const QFileInfo& info : dir.entryInfoList({"*.svg"}, QDir::Files, QDir::Name)) {
@@ -132,7 +131,7 @@ ArtPack ArtPack::Build(const QString& contentArt) {
       picture.text = *text;
       auto faults = Check(picture);
       if (faults.empty()) {
-        pack.files[folder + "/" + info.fileName()] = picture.text;
+        pack.files[QString(folder) + "/" + info.fileName()] = picture.text;
       } else {
         pack.errors.insert(pack.errors.end(), faults.begin(), faults.end());
       }

@@ -58,7 +58,8 @@ void MahjongStagePopup::SetTotalRecordText(int lastCleared, const std::vector<co
 }
 
 void MahjongStagePopup::UpdateNavigationText() {
-  stageNavigationText = QString::fromStdString(minigames::StageNavigationText(stageOffset, MahjongStageButtonArrayLength()));
+  stageNavigationText =
+      QString::fromStdString(minigames::StageNavigationText(stageOffset, MahjongStageButtonArrayLength()));
   emit changed();
 }
 

@@ -295,7 +295,10 @@ TEST_F(WithCoins, AFailedSaveStaysOnTheBoardWithTheWritersDialog) {
 
 class AtStageHundred : public TileEntryJourney {
  protected:
-  AtStageHundred() : TileEntryJourney(Save(), kNoon) {}
+  // Back on the board the clock asks the fixture's still clock again and finds it drifting.
+  AtStageHundred() : TileEntryJourney(Save(), kNoon) {
+    kelmo::test::ExpectLog(QStringLiteral("Network time corrupted."));
+  }
   static PreparedSave Save() {
     PreparedSave save = Board(30, 1);
     save.record.mahjongCoinAmount = core::QelInt(999);

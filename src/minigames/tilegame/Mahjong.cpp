@@ -126,8 +126,8 @@ void OpenDialog(const QString& msg, const QString& title, platform::Header heade
                 platform::Action onCloseBtn = {}, const QString& popupSprite = {}) {
   platform::IPlatformConfirmPopup* dialog = Dialog();
   if (!dialog) return;
-  dialog->OpenGenericPopup(msg, std::move(onBtn1), std::move(onBtn2), {}, title, header, btn1Text, btn2Text, {}, {},
-                           {}, false, popupSprite, {}, platform::WidthType::Narrow, 0, platform::ShowPosition::Center,
+  dialog->OpenGenericPopup(msg, std::move(onBtn1), std::move(onBtn2), {}, title, header, btn1Text, btn2Text, {}, {}, {},
+                           false, popupSprite, {}, platform::WidthType::Narrow, 0, platform::ShowPosition::Center,
                            std::move(onCloseBtn), false, -1, {}, {}, {}, false, false,
                            platform::CoreIndexSelectionMode::DontCare, {}, {}, {}, {}, {});
 }
@@ -464,7 +464,8 @@ void Mahjong::DestroyBoard() {
   }
 }
 
-engine::Routine Mahjong::CreateBoardStageCoro(int stageId, bool shuffle, std::vector<MahjongKindCount> blockIdCountDict) {
+engine::Routine Mahjong::CreateBoardStageCoro(int stageId, bool shuffle,
+                                              std::vector<MahjongKindCount> blockIdCountDict) {
   // 1. The stage.
   stageId = ClampStageId(stageId);
   stageNameText = Text(kStageName, {stageId});
@@ -518,7 +519,8 @@ engine::Routine Mahjong::CreateBoardStageCoro(int stageId, bool shuffle, std::ve
 
   // 6-9. The arrangement, behind the progress message.
   HideMahjongForegroundGroup();
-  if (platform::IPlatformProgressMessage* progress = Progress()) progress->Open(Text(shuffle ? kShuffling : kGenerating));
+  if (platform::IPlatformProgressMessage* progress = Progress())
+    progress->Open(Text(shuffle ? kShuffling : kGenerating));
   if (shuffle) co_await engine::Seconds(kShuffleWait);
   isStagePopulatedSuccessfully = false;
   if (!blockIdCountDict.empty()) {
@@ -584,7 +586,8 @@ engine::Routine Mahjong::ConvertStageDataToBlockIdDataNewCoro(const MahjongStage
 engine::Routine Mahjong::ConvertStageDataToBlockIdDataShuffleCoro(const MahjongStageExcelData& record,
                                                                   std::vector<MahjongKindCount> blockIdCountDict) {
   const auto appendToProgress = [](const QString& text) {
-    if (platform::IPlatformProgressMessage* progress = Progress()) progress->SetMessageText(progress->MessageText() + text);
+    if (platform::IPlatformProgressMessage* progress = Progress())
+      progress->SetMessageText(progress->MessageText() + text);
   };
   appendToProgress(QStringLiteral("\n."));
   const int kinds = static_cast<int>(std::max<qsizetype>(blockBodySprites.size(), 1));
@@ -628,8 +631,7 @@ void Mahjong::ApplyGridDataToBlocks(const MahjongGrid& gridData, const MahjongSo
         block->SetIsTimeEffectBlock(true);
         block->SetBlockBgImageColor(effectBlockColor);
       } else {
-        block->SetBlockImageSprite(
-            v - 1 < blockBodySprites.size() ? blockBodySprites[v - 1] : QString());
+        block->SetBlockImageSprite(v - 1 < blockBodySprites.size() ? blockBodySprites[v - 1] : QString());
         block->SetIsTimeEffectBlock(false);
         block->SetBlockBgImageColor(Qt::white);
       }
@@ -785,8 +787,9 @@ std::vector<QPointer<MahjongLinkLine>> Mahjong::CreateLinkLineSegments(const std
   // One segment per step of the path, from the first tapped tile to the second.
   const std::vector<Int2D>& corners = path;
   for (size_t i = 0; i + 1 < corners.size(); ++i) {
-    QQuickItem* item =
-        linkLineTemplate && mahjongLinkLineGroup ? engine::Instantiate(linkLineTemplate, mahjongLinkLineGroup) : nullptr;
+    QQuickItem* item = linkLineTemplate && mahjongLinkLineGroup
+                           ? engine::Instantiate(linkLineTemplate, mahjongLinkLineGroup)
+                           : nullptr;
     auto* line = item ? item->findChild<MahjongLinkLine*>() : nullptr;
     if (!line) {
       if (item) engine::Destroy(item);
@@ -827,8 +830,7 @@ void Mahjong::RemoveMatchingPair(MahjongBlock* top, MahjongBlock* block) {
   }
   const MahjongGrid grid = CreateGridData();
   MahjongBlockDict kinds = Rules::CreateBlockDict(grid);
-  if (!kinds.empty() && !Rules::SearchFirstLinkInRandomOrder(std::move(kinds), grid))
-    StartRoutine(ShuffleCoro());
+  if (!kinds.empty() && !Rules::SearchFirstLinkInRandomOrder(std::move(kinds), grid)) StartRoutine(ShuffleCoro());
 }
 
 void Mahjong::CreatePoof(MahjongBlock* block) {
@@ -837,8 +839,7 @@ void Mahjong::CreatePoof(MahjongBlock* block) {
   if (!puff) return;
   QQuickItem* picture = block->BlockImage() ? block->BlockImage() : block->Item();
   if (picture) {
-    const QPointF centre =
-        picture->mapToItem(mahjongPoofGroup, QPointF(picture->width() / 2, picture->height() / 2));
+    const QPointF centre = picture->mapToItem(mahjongPoofGroup, QPointF(picture->width() / 2, picture->height() / 2));
     puff->setPosition(centre - QPointF(puff->width() / 2, puff->height() / 2));
   }
   puff->setRotation(0);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 #include <ranges>
+#include <stdexcept>
 #include <string>
 
 #include "core/util/KelmoRandom.h"
@@ -71,8 +71,7 @@ void PairUpOddKinds(std::vector<MahjongKindCount>& counts) {
 }
 
 std::optional<MahjongBoard> TryFindSolvableGridDataShuffle(const MahjongStageExcelData& stage, std::mt19937& random,
-                                                           const std::vector<MahjongKindCount>* counts,
-                                                           int kindCount) {
+                                                           const std::vector<MahjongKindCount>* counts, int kindCount) {
   MahjongBoard board{CreateInitialGridData(stage), {}};
   MahjongGrid& grid = board.grid;
   std::vector<Int2D> cells;
@@ -214,7 +213,8 @@ bool Streak::Match(double now) {
 void PrepareClearTimes(save::ListOf<core::QelFloat>& list, int lastClearedStageId) {
   if (!list) list.emplace();
   std::vector<core::QelFloat>& times = *list;
-  if (times.size() < static_cast<size_t>(kStageCount)) times.resize(static_cast<size_t>(kStageCount), core::QelFloat(0));
+  if (times.size() < static_cast<size_t>(kStageCount))
+    times.resize(static_cast<size_t>(kStageCount), core::QelFloat(0));
   for (size_t i = static_cast<size_t>(std::max(lastClearedStageId, 0)); i < times.size(); ++i)
     times[i] = core::QelFloat(0);
 }

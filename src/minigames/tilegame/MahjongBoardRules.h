@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/masked/Masked.h"
 #include "minigames/tilerules/Int2D.h"
 #include "minigames/tilerules/MahjongGrid.h"
 #include "minigames/tilerules/MahjongJob.h"
 #include "minigames/tilerules/MahjongStageExcelData.h"
 #include "save/record/SaveCollections.h"
-#include "core/masked/Masked.h"
 
 namespace minigames {
 
@@ -63,8 +63,7 @@ void PairUpOddKinds(std::vector<MahjongKindCount>& counts);
 // each pair placed where it links on the board of that moment. Without counts the kinds are
 // 1..kindCount in turn. Nothing when the attempt fails (an odd tile count logs an error).
 std::optional<MahjongBoard> TryFindSolvableGridDataShuffle(const MahjongStageExcelData& stage, std::mt19937& random,
-                                                           const std::vector<MahjongKindCount>* counts,
-                                                           int kindCount);
+                                                           const std::vector<MahjongKindCount>* counts, int kindCount);
 
 MahjongBlockDict CreateBlockDict(const MahjongGrid& grid);
 // A pair of equal tiles that link, kinds tried in random order; nothing when none does.

@@ -18,8 +18,7 @@ void RegisterTileGameTypes() {
   qmlRegisterType<MahjongKelmoSpawner>("Kelmo", 1, 0, "MahjongKelmoSpawner");
   qmlRegisterType(QUrl("qrc:/kelmo/minigames/tilegame/MahjongTileView.qml"), "Kelmo", 1, 0, "MahjongTileView");
   qmlRegisterType(QUrl("qrc:/kelmo/minigames/tilegame/MahjongRingView.qml"), "Kelmo", 1, 0, "MahjongRingView");
-  qmlRegisterType(QUrl("qrc:/kelmo/minigames/tilegame/MahjongLinkLineView.qml"), "Kelmo", 1, 0,
-                  "MahjongLinkLineView");
+  qmlRegisterType(QUrl("qrc:/kelmo/minigames/tilegame/MahjongLinkLineView.qml"), "Kelmo", 1, 0, "MahjongLinkLineView");
   qmlRegisterType(QUrl("qrc:/kelmo/minigames/tilegame/MahjongPuffView.qml"), "Kelmo", 1, 0, "MahjongPuffView");
 }
 

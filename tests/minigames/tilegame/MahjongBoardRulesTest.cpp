@@ -191,8 +191,8 @@ TEST(MahjongBoardRules, ClearTimesArePaddedAndZeroAboveTheLastCleared) {
   ASSERT_TRUE(absent);
   EXPECT_EQ(absent->size(), 200u);
 
-  save::ListOf<core::QelFloat> times(std::vector<core::QelFloat>{core::QelFloat(30), core::QelFloat(45),
-                                                                 core::QelFloat(50)});
+  save::ListOf<core::QelFloat> times(
+      std::vector<core::QelFloat>{core::QelFloat(30), core::QelFloat(45), core::QelFloat(50)});
   Rules::PrepareClearTimes(times, 2);
   ASSERT_EQ(times->size(), 200u);
   EXPECT_EQ((*times)[0].ToFloat(), 30);

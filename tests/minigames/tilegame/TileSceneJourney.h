@@ -111,7 +111,8 @@ class TileSceneJourney : public kelmo::test::JourneyTest {
     for (const auto& [kind, cells] : minigames::MahjongBoardRules::CreateBlockDict(grid)) {
       for (size_t i = 0; i + 1 < cells.size(); ++i)
         for (size_t j = i + 1; j < cells.size(); ++j) {
-          const bool time = Game().GetBlock(cells[i])->IsTimeEffectBlock() || Game().GetBlock(cells[j])->IsTimeEffectBlock();
+          const bool time =
+              Game().GetBlock(cells[i])->IsTimeEffectBlock() || Game().GetBlock(cells[j])->IsTimeEffectBlock();
           if (time != timeTiles) continue;
           minigames::MahjongRule::Path path;
           if (minigames::MahjongRule::Search(path, grid, cells[i], cells[j])) return std::pair{cells[i], cells[j]};

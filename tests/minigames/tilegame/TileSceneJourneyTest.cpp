@@ -2,15 +2,15 @@
 // bonuses; a failure and the video that buys the retry; a clear that survives quitting.
 #include <QSignalSpy>
 
-#include "TileSceneJourney.h"
 #include <set>
+#include "TileSceneJourney.h"
 
 #include "engine/Game.h"
 #include "engine/Loop.h"
 #include "minigames/tilegame/MahjongLinkLine.h"
+#include "minigames/tilerules/MahjongStageExcelData.h"
 #include "platform/ads/PlatformAdMobAds.h"
 #include "platform/sdk/IAdNetwork.h"
-#include "minigames/tilerules/MahjongStageExcelData.h"
 
 namespace tilescene {
 namespace {
@@ -98,11 +98,12 @@ TEST_F(FirstStageJourney, ACoinBuysStageOneTheGuideTeachesItAndItsClearIsKept) {
 
 class BonusJourney : public TileSceneJourney {
  protected:
-  BonusJourney() : TileSceneJourney([] {
-    PreparedSave save = TileSave(3, 36);
-    save.record.mahjongNextStagePurchased = true;
-    return save;
-  }()) {}
+  BonusJourney()
+      : TileSceneJourney([] {
+          PreparedSave save = TileSave(3, 36);
+          save.record.mahjongNextStagePurchased = true;
+          return save;
+        }()) {}
 };
 
 TEST_F(BonusJourney, ThreeQuickPairsAddFiveSecondsAndTheYellowPairFifteen) {
@@ -157,10 +158,12 @@ TEST_F(BonusJourney, ALinkRunsOverTheRingAndAThreeTurnPairIsRefused) {
 
   TapPair(overRing->first, overRing->second);
   driver.Advance(0.05);
-  EXPECT_GE(driver.FindAll([](QQuickItem* item) {
-              return item->findChild<minigames::MahjongLinkLine*>(QString(), Qt::FindDirectChildrenOnly) &&
-                     item->isVisible() && item->opacity() > 0;
-            }).size(),
+  EXPECT_GE(driver
+                .FindAll([](QQuickItem* item) {
+                  return item->findChild<minigames::MahjongLinkLine*>(QString(), Qt::FindDirectChildrenOnly) &&
+                         item->isVisible() && item->opacity() > 0;
+                })
+                .size(),
             1u)
       << "the line shows";
   driver.Advance(0.4);
@@ -170,11 +173,12 @@ TEST_F(BonusJourney, ALinkRunsOverTheRingAndAThreeTurnPairIsRefused) {
 
 class RetryJourney : public TileSceneJourney {
  protected:
-  RetryJourney() : TileSceneJourney([] {
-    PreparedSave save = TileSave(2, 1);
-    save.record.mahjongNextStagePurchased = true;
-    return save;
-  }()) {}
+  RetryJourney()
+      : TileSceneJourney([] {
+          PreparedSave save = TileSave(2, 1);
+          save.record.mahjongNextStagePurchased = true;
+          return save;
+        }()) {}
 
   void TimeOutOnStageTwo() {
     TapStage(2);

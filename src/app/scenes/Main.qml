@@ -120,6 +120,14 @@ Item {
     stainSpawner: stainArea.spawner
     genericBigPopupGroup: bigPopupGroup
   }
+  // tile game: the way into the tile game, its free coins and refusals
+  MahjongPopups {
+    id: mahjongPopups
+    networkTime: networkTime
+    saveLoadManager: saveLoadManager
+    stainSpawner: stainArea.spawner
+  }
+  // tile game end
   LabPopupUtil { id: labPopupUtil; popupSprite: "Sprites/Icons/lab_entry"; stainSpawner: stainArea.spawner; saveLoadManager: saveLoadManager }
   KelmoCamera { id: kelmoCamera; mainCamera: stage.canvas }
   // the item quiz: its row's owner, with the tiers paid when the table has none for the level
@@ -531,6 +539,13 @@ Item {
       y: board.y + 58
       z: 45
       spacing: 10
+      // tile game
+      MahjongButtonView {
+        id: mahjongButton
+        networkTime: networkTime
+        popupUtil: mahjongPopups.util
+      }
+      // tile game end
       // whack-a-cat
       WhacACatButtonView { game: whacACat.game }
       // whack-a-cat end

@@ -2,6 +2,7 @@
 // refreshers of the side buttons.
 #include "board/hub/KelmoSpawner.h"
 
+#include "board/features/IMahjongButton.h"
 #include "engine/Log.h"
 #include "shell/config/ConfigPopup.h"
 
@@ -62,7 +63,6 @@ void KelmoSpawner::ClearShopProductCooltime() {
 // The side buttons and the settings rows they refresh come with the screens that hold them; until then
 // there is nothing to refresh.
 void KelmoSpawner::UpdateScreenshotButton() {}
-void KelmoSpawner::UpdateMahjongButton() {}
 void KelmoSpawner::UpdateBlurWatchdog() {}
 
 // The lucky-draw button shows past level 7. One that is already open at start-up shows quietly; the
@@ -75,6 +75,18 @@ void KelmoSpawner::UpdateLuckyDrawButton() {
   button->SetButtonActive(unlocked);
   if (!wasActive && popups.isLuckyDrawButtonInit && unlocked) button->ShowGuideArrow();
   popups.isLuckyDrawButtonInit = true;
+}
+
+// The tile-game button shows past level 23, quietly when it is already open at start-up and with the
+// guide arrow when the level is crossed in play.
+void KelmoSpawner::UpdateMahjongButton() {
+  IMahjongButton* button = IMahjongButton::Instance.Get();
+  if (!button) return;
+  const bool wasActive = button->IsButtonActive();
+  const bool unlocked = IsMahjongUnlocked();
+  button->SetButtonActive(unlocked);
+  if (!wasActive && popups.isMahjongButtonInit && unlocked) button->ShowGuideArrow();
+  popups.isMahjongButtonInit = true;
 }
 
 // The settings row of the slow lucky draw shows only while the draw runs faster than normal.

@@ -256,6 +256,10 @@ const ClipSpec kClips[] = {
     {"labProgress", Kind::Effect, 0.4, 2},
     {"labComplete", Kind::Effect, 1.5, 3.5},
     {"labSweep", Kind::Effect, 0.3, 1.5},
+    // The tile game's own.
+    {"tileSelect", Kind::Effect, 0.03, 0.25},
+    {"tileLink", Kind::Effect, 0.2, 1.2},
+    {"tileClear", Kind::Effect, 1, 3},
     // The lucky-draw machine's; the reel turns for as long as the roller does.
     {"luckySwoosh", Kind::Effect, 0.15, 0.8},
     {"luckyFanfare", Kind::Effect, 1.5, 3.5},

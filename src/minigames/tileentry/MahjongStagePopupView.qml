@@ -150,7 +150,7 @@ PopupCanvas {
         Repeater {
           id: buttons
           model: canvas.columns * canvas.rows
-          MahjongStageButtonView { popup: popup }
+          MahjongStageButtonView { popup: canvas.popup }
         }
       }
 

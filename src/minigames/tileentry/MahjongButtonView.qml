@@ -71,7 +71,7 @@ Item {
     width: 52; height: 44
     Image {
       width: 44; height: 44
-      rotation: -90
+      rotation: 90
       source: Atlas.artUrl("ui/guide_arrow.svg")
       sourceSize: Qt.size(88, 88)
       SequentialAnimation on x {

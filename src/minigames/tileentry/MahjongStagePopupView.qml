@@ -101,7 +101,7 @@ PopupCanvas {
           clickSound: false
           face: Theme.cream; lip: Theme.creamDeep
           iconSource: Atlas.artUrl("ui/guide_arrow.svg")
-          icon.rotation: -90
+          icon.rotation: 90
           onClicked: popup.GoPrevPage()
         }
         Rectangle {
@@ -136,7 +136,7 @@ PopupCanvas {
             clickSound: false
             face: Theme.cream; lip: Theme.creamDeep
             iconSource: Atlas.artUrl("ui/guide_arrow.svg")
-            icon.rotation: 90
+            icon.rotation: -90
             onClicked: popup.GoNextPage()
           }
         }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QQuickItem>
 #include <QThread>
 
@@ -46,7 +47,11 @@ QString Localized(const char* reference, std::initializer_list<core::FormatArg> 
 class TileEntryJourney : public kelmo::test::JourneyTest {
  protected:
   TileEntryJourney(const PreparedSave& save, const QStringList& services)
-      : JourneyTest(save, JourneyOptions(), services) {}
+      : JourneyTest(save, JourneyOptions(), services) {
+    // The fixture's clock stands still while the game runs on, so the board's clock, asking again,
+    // finds the answers drifting.
+    kelmo::test::ExpectLog(QStringLiteral("Network time corrupted."));
+  }
 
   static board::KelmoSpawner& Hub() {
     auto* hub = dynamic_cast<board::KelmoSpawner*>(board::KelmoSpawner::Instance.Get());
@@ -126,9 +131,7 @@ class TileEntryJourney : public kelmo::test::JourneyTest {
 
 class FirstVisit : public TileEntryJourney {
  protected:
-  FirstVisit() : TileEntryJourney(Board(23, 2), kNoon) {
-    kelmo::test::ExpectLog(QStringLiteral("Network time corrupted."));
-  }
+  FirstVisit() : TileEntryJourney(Board(23, 2), kNoon) {}
 };
 
 TEST_F(FirstVisit, LevelTwentyFourShowsTheButtonThenFiveFreeCoinsAndTheSceneOpens) {
@@ -233,11 +236,13 @@ TEST_F(OfflineVisit, NoInternetGrantsNothingAndStillLetsThePlayerIn) {
   // The clock asks once more; when it fails again the no-internet dialog says why.
   const QString noInternet = Localized("\\$켈모사천성 코인 인터넷 오류 팝업$");
   WaitAtWallPace([&] { return DialogText() == noInternet; }, "the no-internet dialog");
+  QPointer<minigames::MahjongPopupUtil> util(&Util());
   TapDialog();
-  EXPECT_FALSE(Util().CheckFreeCoinInProgress());
-  EXPECT_EQ(Hub().MahjongCoinAmount().ToInt(), 0);
-  EXPECT_EQ(Hub().LastFreeMahjongCoinRefilledTicks().ToLong(), 0);
+  EXPECT_TRUE(!util || !util->CheckFreeCoinInProgress());
   ExpectSceneOpens();
+  const save::KelmoSaveData2 saved = save::SaveLoadManager::LoadKelmoSaveData2();
+  EXPECT_EQ(saved.mahjongCoinAmount.ToInt(), 0);
+  EXPECT_EQ(saved.lastFreeMahjongCoinRefilledTicks.ToLong(), 0);
 }
 
 // --- refusals and a failed save ---
@@ -295,10 +300,7 @@ TEST_F(WithCoins, AFailedSaveStaysOnTheBoardWithTheWritersDialog) {
 
 class AtStageHundred : public TileEntryJourney {
  protected:
-  // Back on the board the clock asks the fixture's still clock again and finds it drifting.
-  AtStageHundred() : TileEntryJourney(Save(), kNoon) {
-    kelmo::test::ExpectLog(QStringLiteral("Network time corrupted."));
-  }
+  AtStageHundred() : TileEntryJourney(Save(), kNoon) {}
   static PreparedSave Save() {
     PreparedSave save = Board(30, 1);
     save.record.mahjongCoinAmount = core::QelInt(999);

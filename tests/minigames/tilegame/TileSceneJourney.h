@@ -85,7 +85,8 @@ class TileSceneJourney : public kelmo::test::JourneyTest {
   // The title of the open dialog, in whichever header it wears.
   QString DialogTitle() const {
     if (!driver.IsShown(QStringLiteral("dialog"))) return {};
-    for (const char* name : {"dialogTitle", "dialogDecoratedHeader", "dialogDecorated2Header", "dialogDecorated3Header"}) {
+    for (const char* name :
+         {"dialogTitle", "dialogDecoratedHeader", "dialogDecorated2Header", "dialogDecorated3Header"}) {
       QQuickItem* title = driver.Find(QString::fromLatin1(name));
       if (title && driver.IsShown(title)) return title->property("text").toString();
     }

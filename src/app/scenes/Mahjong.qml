@@ -130,6 +130,7 @@ Item {
       // --- the header: the way out, the stage title and the countdown ---
       Item {
         id: header
+        z: 2
         width: 540; height: 140
         KButton {
           objectName: "mahjongLeaveButton"
@@ -210,6 +211,7 @@ Item {
       // The coins, shown while the stage list is open.
       MahjongCoinGroupView {
         id: coinGroup
+        z: 2
         x: 130; y: 18
       }
 
@@ -238,6 +240,7 @@ Item {
 
       MahjongStagePopupView {
         id: stagePopup
+        z: 1
         anchors.fill: parent
         mahjong: controller
       }

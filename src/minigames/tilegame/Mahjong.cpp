@@ -435,9 +435,9 @@ engine::Routine Mahjong::StartGameCoro() {
 void Mahjong::StopBlinkAndDropSelection() {
   if (blinkRoutine) StopRoutine(blinkRoutine);
   blinkRoutine = {};
-  for (engine::RoutineId id : revealRoutines)
-    StopRoutine(id);
-  revealRoutines.clear();
+  // Line reveals are not stopped: the last one of a board may be the very routine that asked for the
+  // shuffle. Each knows the board it was made on and leaves a newer one alone.
+  ++boardGeneration;
   for (MahjongSelectionImage* ring : workingSet) {
     if (ring) ring->Deselect();
   }
@@ -766,7 +766,7 @@ void Mahjong::OnClick(MahjongBlock* block) {
       PlayClip(linkSound);
       std::vector<QPointer<MahjongLinkLine>> lines = CreateLinkLineSegments(path);
       if (lines.size() > 1) {
-        revealRoutines.push_back(StartRoutine(RevealLinkLineSegmentsCoro(std::move(lines), owner, block)));
+        StartRoutine(RevealLinkLineSegmentsCoro(std::move(lines), owner, block));
       } else {
         for (const QPointer<MahjongLinkLine>& line : lines) {
           if (line && line->Item()) engine::Destroy(line->Item());
@@ -803,6 +803,7 @@ std::vector<QPointer<MahjongLinkLine>> Mahjong::CreateLinkLineSegments(const std
 
 engine::Routine Mahjong::RevealLinkLineSegmentsCoro(std::vector<QPointer<MahjongLinkLine>> lines,
                                                     QPointer<MahjongBlock> top, QPointer<MahjongBlock> block) {
+  const int generation = boardGeneration;
   const double interval = kLineGrowSeconds / static_cast<double>(std::max<size_t>(lines.size(), 1));
   for (const QPointer<MahjongLinkLine>& line : lines) {
     if (line) line->Reveal();
@@ -812,7 +813,7 @@ engine::Routine Mahjong::RevealLinkLineSegmentsCoro(std::vector<QPointer<Mahjong
   for (const QPointer<MahjongLinkLine>& line : lines) {
     if (line && line->Item()) engine::Destroy(line->Item());
   }
-  if (top && block) RemoveMatchingPair(top, block);
+  if (top && block && generation == boardGeneration) RemoveMatchingPair(top, block);
 }
 
 void Mahjong::RemoveMatchingPair(MahjongBlock* top, MahjongBlock* block) {

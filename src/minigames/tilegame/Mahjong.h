@@ -286,7 +286,7 @@ class Mahjong : public engine::Component {
   save::KelmoSaveData2 kelmoSaveData2;
   bool loadFailed = false;
   engine::RoutineId blinkRoutine;
-  std::vector<engine::RoutineId> revealRoutines;  // line reveals of the running board
+  int boardGeneration = 0;  // counts board creations; a line reveal acts only on its own board
 
   QString timerText;
   double timerGaugeFill = 1;

@@ -82,15 +82,20 @@ class TileSceneJourney : public kelmo::test::JourneyTest {
     QQuickItem* message = driver.Find(QStringLiteral("dialogMessage"));
     return driver.IsShown(QStringLiteral("dialog")) && message ? message->property("text").toString() : QString();
   }
+  // The title of the open dialog, in whichever header it wears.
   QString DialogTitle() const {
-    QQuickItem* title = driver.Find(QStringLiteral("dialogTitle"));
-    return driver.IsShown(QStringLiteral("dialog")) && title ? title->property("text").toString() : QString();
+    if (!driver.IsShown(QStringLiteral("dialog"))) return {};
+    for (const char* name :
+         {"dialogTitle", "dialogDecoratedHeader", "dialogDecorated2Header", "dialogDecorated3Header"}) {
+      QQuickItem* title = driver.Find(QString::fromLatin1(name));
+      if (title && driver.IsShown(title)) return title->property("text").toString();
+    }
+    return {};
   }
   // Plays on until the stage runs: its board is made and the countdown goes.
   void WaitForStage() {
     driver.WaitUntil([this] { return Game().GameState() == minigames::Mahjong::MahjongGameState::Ongoing; },
                      QStringLiteral("the stage to start"), 60 * 20);
-    driver.Advance(0.3);
   }
   static QString TileName(minigames::Int2D cell) {
     return QStringLiteral("mahjongTile_%1_%2").arg(cell.r - 1).arg(cell.c - 1);

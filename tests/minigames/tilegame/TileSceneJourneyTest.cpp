@@ -57,10 +57,10 @@ TEST_F(FirstStageJourney, ACoinBuysStageOneTheGuideTeachesItAndItsClearIsKept) {
     Answer("dialogButton1");
   }
   WaitForStage();
+  EXPECT_EQ(driver.Find(QStringLiteral("mahjongTimer"))->property("text").toString(), QStringLiteral("60"));
   int rows = 0;
   EXPECT_EQ(TilesOnBoard(Game(), &rows), 12);
   EXPECT_EQ(rows, 2);
-  EXPECT_EQ(driver.Find(QStringLiteral("mahjongTimer"))->property("text").toString(), QStringLiteral("60"));
 
   // Cleared: the clear counts as its dialog opens, and its OK flashes the button with the time.
   ClearBoard();

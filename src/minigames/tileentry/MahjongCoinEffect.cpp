@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Loop.h"
 #include "engine/Time.h"
 
 namespace minigames {
@@ -15,7 +16,8 @@ void MahjongCoinEffect::SetInitialParameters(QQuickItem* start, QQuickItem* end)
   emit emittingChanged();
 }
 
-void MahjongCoinEffect::StopEmit() {
+void MahjongCoinEffect::StopEmit(double fadeSeconds) {
+  destroyInSeconds = fadeSeconds;
   if (!emitting) return;
   emitting = false;
   emit emittingChanged();
@@ -38,6 +40,13 @@ void MahjongCoinEffect::UpdatePosition() {
 }
 
 void MahjongCoinEffect::Update() {
+  if (destroyInSeconds >= 0) {
+    destroyInSeconds -= engine::Time::deltaTime;
+    if (destroyInSeconds < 0) {
+      engine::Destroy(Owner());
+      return;
+    }
+  }
   UpdatePosition();
   const double step = engine::Time::deltaTime * moveSpeed;
   const double remaining = TargetValue - positionNormalized;

@@ -31,7 +31,8 @@ class MahjongCoinEffect : public engine::Component {
   void SetInitialParameters(QQuickItem* startRt, QQuickItem* endRt);
   void StartTravel() { moveSpeed = targetMoveSpeed; }
   bool Traveling() const { return positionNormalized >= TargetValue; }
-  void StopEmit();
+  // Stops the sparkles; the coin's object goes once the last of them has faded, `fadeSeconds` later.
+  void StopEmit(double fadeSeconds = 3);
   // The centre of a picture in the effect layer's coordinates.
   QPointF RectTransformCenterToWorldPosition(const QQuickItem* rt) const;
   void UpdatePosition();
@@ -54,6 +55,7 @@ class MahjongCoinEffect : public engine::Component {
   double moveSpeed = 0;
   QPointF position;
   bool emitting = false;
+  double destroyInSeconds = -1;
 };
 
 }  // namespace minigames

@@ -65,16 +65,15 @@ engine::Routine MahjongCoinGroup::ConsumeCoinCoro(Mahjong* mahjongPtr, MahjongSt
   SetCoinAmount(coinAmount - 1);
 
   if (effect) {
-    co_await engine::Until([effect] { return !effect || effect->Traveling(); });
+    // Frame by frame rather than through a capturing condition: the compiler mishandles a lambda
+    // temporary that captures a guarded pointer inside a suspension.
+    while (effect && !effect->Traveling())
+      co_await engine::NextFrame();
     co_await engine::Seconds(kAfterLandingSec);
-    if (effect) effect->StopEmit();
+    if (effect) effect->StopEmit(kSparkleFadeSec);
+  } else if (item) {
+    engine::Destroy(item);
   }
-  if (item) StartRoutine(DestroyLater(item, kSparkleFadeSec));
-}
-
-engine::Routine MahjongCoinGroup::DestroyLater(QPointer<QQuickItem> item, double seconds) {
-  co_await engine::Seconds(seconds);
-  if (item) engine::Destroy(item);
 }
 
 }  // namespace minigames

@@ -54,7 +54,6 @@ class MahjongCoinGroup : public engine::Component {
 
  private:
   void SetShown(bool value);
-  engine::Routine DestroyLater(QPointer<QQuickItem> item, double seconds);
   QQmlListProperty<QQuickItem> CoinImagesProperty() { return {this, &coinImages}; }
 
   int coinAmount = 5;

@@ -3,8 +3,8 @@ import Kelmo
 
 // The coins of the tile game: a honey capsule with five coin slots, lit for the coins held and grey
 // for the rest, and a "+N" for coins beyond the slots. A spent coin flies from its slot to the stage
-// button, trailing sparkles. Hand `group` to the controller (mahjongCoinGroup); give it `effectLayer`,
-// an item over the stage popup, or the flights go over the whole window.
+// button, trailing sparkles. Hand `group` to the controller (mahjongCoinGroup). The row stands over
+// the stage popup, and so do its flights unless `effectLayer` names another layer for them.
 Item {
   id: root
   objectName: "mahjongCoinGroup"
@@ -26,7 +26,7 @@ Item {
       }
       return list;
     }
-    effectLayer: root.effectLayer
+    effectLayer: root.effectLayer ? root.effectLayer : flights
     coinEffectTemplate: Component { MahjongCoinEffectView {} }
   }
 
@@ -68,4 +68,7 @@ Item {
     style: Text.Outline
     styleColor: Theme.white
   }
+
+  // The coins in flight, drawn over everything the row stands over.
+  Item { id: flights; z: 10 }
 }

@@ -2,7 +2,7 @@
 // button at level 24 with its arrow and badge, the daily free coins (granted, already taken, offline),
 // the refusal while stains remain, a failed save that keeps the board; then, in the scene, the stage
 // popup of a player at stage 100 with its record lines, and a gift of coins beyond the coin row that
-// survives the visit.
+// survives the visit, less the coin spent on the next stage.
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -326,7 +326,7 @@ class AtStageHundred : public TileEntryJourney {
   }
 };
 
-TEST_F(AtStageHundred, TheLastPageOffersStage101ThreeRecordLinesShowAndTheGiftSurvivesTheVisit) {
+TEST_F(AtStageHundred, TheLastPageOffersStage101ThreeRecordLinesShowAndTheGiftLessOneCoinSurvivesTheVisit) {
   ReachBoardAndClock();
   TapMahjongButton();
   ASSERT_EQ(DialogText(), EnterText(999));
@@ -350,6 +350,14 @@ TEST_F(AtStageHundred, TheLastPageOffersStage101ThreeRecordLinesShowAndTheGiftSu
   EXPECT_EQ(coins->LitCoinCount(), 5);
   EXPECT_TRUE(driver.IsShown(QStringLiteral("mahjongCoinExtra")));
 
+  // Stage 101 costs a coin: it flies from the last slot, the row stays full and the stage opens.
+  driver.Tap(QStringLiteral("mahjongStage101"));
+  driver.Advance(2);
+  EXPECT_EQ(coins->CoinAmount(), 998);
+  EXPECT_EQ(coins->LitCoinCount(), 5);
+  EXPECT_EQ(ButtonText("mahjongStage101", "state"), "2");
+  EXPECT_EQ(ButtonText("mahjongStage101", "recordText"), "--:--");
+
   // Back a page: the cleared stages with their best times.
   driver.Tap(QStringLiteral("mahjongStagePrevPage"));
   driver.Advance(0.5);
@@ -372,8 +380,10 @@ TEST_F(AtStageHundred, TheLastPageOffersStage101ThreeRecordLinesShowAndTheGiftSu
   TapDialog();
   ReachBoard();
   driver.Advance(1);
-  EXPECT_EQ(Hub().MahjongCoinAmount().ToInt(), 999);
-  EXPECT_EQ(save::SaveLoadManager::LoadKelmoSaveData2().mahjongCoinAmount.ToInt(), 999);
+  EXPECT_EQ(Hub().MahjongCoinAmount().ToInt(), 998);
+  const save::KelmoSaveData2 saved = save::SaveLoadManager::LoadKelmoSaveData2();
+  EXPECT_EQ(saved.mahjongCoinAmount.ToInt(), 998);
+  EXPECT_TRUE(saved.mahjongNextStagePurchased) << "the coin bought stage 101";
 }
 
 }  // namespace

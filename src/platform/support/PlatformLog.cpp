@@ -97,7 +97,10 @@ engine::Routine PlatformLog::Send(QByteArray body) {
   request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
   QNetworkReply* reply = network->post(request, body);
   QPointer<QNetworkReply> watched(reply);
-  co_await engine::Until([watched] { return !watched || watched->isFinished(); });
+  // Named, not made inside the co_await: this compiler destroys a closure built within the awaited
+  // expression twice, and the handle it holds with it.
+  const auto finished = [watched] { return !watched || watched->isFinished(); };
+  co_await engine::Until(finished);
   if (watched) watched->deleteLater();
 }
 

@@ -46,6 +46,8 @@ constexpr struct {
     {"Main", "Main.qml"},
     {"Lab", "Lab.qml"},
     {"Lucky Draw", "LuckyDraw.qml"},
+    {"Contest Splash", "ContestSplash.qml"},
+    {"Contest", "Contest.qml"},
 };
 
 }  // namespace

@@ -531,6 +531,9 @@ Item {
       y: board.y + 58
       z: 45
       spacing: 10
+      // contest
+      ContestButton { saveLoadManager: saveLoadManager }
+      // contest end
     }
 
     // lucky draw: a round button on the board's right edge, under the capacity badge

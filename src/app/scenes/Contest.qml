@@ -62,6 +62,8 @@ Item {
     initialRemainTime: 30
     initialSpawnInterval: 1
     initialMaxSpawnCount: 5
+    // A gentle pop of the capacity badge: each item, and twice as much for more room.
+    spawnCapacityScaleValue: 1.25
   }
   // The board's fever: it stays locked on a contest board, whose items never reach its level.
   FeverManager {

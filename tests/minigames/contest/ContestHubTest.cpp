@@ -76,7 +76,8 @@ class ContestHub : public ::testing::Test {
     for (int i = 0; i < 600 && !load->IsDone(); ++i)
       game->Step(kFrame);
     ASSERT_TRUE(load->IsDone());
-    hub = qobject_cast<ContestKelmoSpawner*>(load->GetScene()->Root()->property("hub").value<QObject*>());
+    root = load->GetScene()->Root();
+    hub = qobject_cast<ContestKelmoSpawner*>(root->property("hub").value<QObject*>());
     ASSERT_TRUE(hub);
     board::KelmoSpawner::PublishFirstPresent(nullptr, hub, nullptr);
     // Without a greeting dialog the countdown starts at once; after it the run.
@@ -97,10 +98,13 @@ class ContestHub : public ::testing::Test {
 
   QTemporaryDir storage;
   std::unique_ptr<engine::Game> game;
+  QQuickItem* root = nullptr;
   ContestKelmoSpawner* hub = nullptr;
 };
 
 TEST_F(ContestHub, AFullBoardStopsTheTimedSpawnsWithoutCountingThemAndMergesMakeRoomAgain) {
+  // Drops turn window points into board points through the scene's board camera.
+  EXPECT_EQ(hub->MainCamera(), root);
   Seconds(6);
   EXPECT_EQ(Items().size(), 5u);
   EXPECT_EQ(hub->SpawnCountText(), "5/5");

@@ -47,6 +47,8 @@ constexpr struct {
     {"Lab", "Lab.qml"},
     {"Lucky Draw", "LuckyDraw.qml"},
     {"Mahjong", "Mahjong.qml"},
+    {"Contest Splash", "ContestSplash.qml"},
+    {"Contest", "Contest.qml"},
 };
 
 }  // namespace

@@ -531,11 +531,12 @@ Item {
     }
 
     // The mini-games: round buttons down the board's left edge, each shown by its own rule, in this
-    // order: the tile game, whack-a-cat, the contest, the ball board.
+    // order: the tile game, whack-a-cat, the contest, the ball board. They stand beside the column of
+    // plated rewards, which would otherwise lie under them and never be touched.
     Column {
       id: gameButtons
       objectName: "gameButtons"
-      x: board.x + 8
+      x: board.x + 92
       y: board.y + 58
       z: 45
       spacing: 10
@@ -549,6 +550,9 @@ Item {
       // whack-a-cat
       WhacACatButtonView { game: whacACat.game }
       // whack-a-cat end
+      // contest
+      ContestButton { saveLoadManager: saveLoadManager }
+      // contest end
     }
 
     // lucky draw: a round button on the board's right edge, under the capacity badge

@@ -46,6 +46,7 @@ constexpr struct {
     {"Main", "Main.qml"},
     {"Lab", "Lab.qml"},
     {"Lucky Draw", "LuckyDraw.qml"},
+    {"BoardOnly", "BoardOnly.qml"},
 };
 
 }  // namespace

@@ -71,7 +71,7 @@ Item {
   }
   SaveLoadManager { id: saveLoadManager }
   AutoSaver { id: autoSaver; saveLoadManager: saveLoadManager }
-  SideButtonGroup { objectName: "sideButtonGroup"; saveLoadManager: saveLoadManager }
+  SideButtonGroup { id: sideButtonGroup; objectName: "sideButtonGroup"; saveLoadManager: saveLoadManager }
   ErrorReporter { id: errorReporter }
   KelmoSpawner {
     id: hub
@@ -531,6 +531,9 @@ Item {
       y: board.y + 58
       z: 45
       spacing: 10
+      // ball board
+      BallBoardButton { sideButtonGroup: sideButtonGroup }
+      // ball board end
     }
 
     // lucky draw: a round button on the board's right edge, under the capacity badge

@@ -37,7 +37,8 @@ namespace app {
 
 namespace {
 
-// Scene names as the game loads them, and their files.
+// Scene names as the game loads them, and their files, one scene a line.
+// clang-format off
 constexpr struct {
   const char* name;
   const char* file;
@@ -48,6 +49,7 @@ constexpr struct {
     {"Lucky Draw", "LuckyDraw.qml"},
     {"BoardOnly", "BoardOnly.qml"},
 };
+// clang-format on
 
 }  // namespace
 

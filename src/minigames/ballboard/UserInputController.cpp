@@ -13,6 +13,7 @@
 #include "minigames/ballboard/BoardCamera.h"
 #include "minigames/ballboard/DragIndicatorGroup.h"
 #include "minigames/ballboard/SphereGrid.h"
+#include "shell/popup/BackButtonHandler.h"
 
 namespace minigames {
 
@@ -52,6 +53,16 @@ void UserInputController::Start() {
 }
 
 void UserInputController::Update() {
+  const shell::BackButtonHandler* popups = shell::BackButtonHandler::Instance.Get();
+  if (popups && popups->Depth() > 0) {
+    if (PointerHeld() || PointerReleased()) pointerTakenByPopup_ = true;
+    DeselectAllDraggedBalls();
+    return;
+  }
+  if (pointerTakenByPopup_) {
+    if (!PointerHeld()) pointerTakenByPopup_ = false;
+    return;
+  }
   if (boardInputMode_ == BoardInputMode::Drag) {
     UpdateDrag();
   } else {

@@ -18,7 +18,8 @@ class Ball;
 // The player's hand on the ball board. In drag mode a held pointer draws a chain through neighbouring
 // balls of one type and the release resolves it: three or more balls go, fewer stay. In hammer mode
 // a release over a ball knocks that one ball out. It keeps no score: what a move did is told through
-// the signals, for the scene to answer with sounds and effects.
+// the signals, for the scene to answer with sounds and effects. While a popup is open the pointer is
+// the popup's: taps on its buttons never reach the balls beneath.
 class UserInputController : public engine::Component {
   Q_OBJECT
   Q_PROPERTY(minigames::BoardCamera* cam MEMBER cam)
@@ -77,6 +78,8 @@ class UserInputController : public engine::Component {
   void UpdateHammer();
   void Append(Ball* ball);
 
+  // A press that began on a popup belongs to it, up to its release (which may close the popup).
+  bool pointerTakenByPopup_ = false;
   BoardInputMode boardInputMode_ = BoardInputMode::Drag;
   std::vector<QPointer<Ball>> draggedBallStack_;
   int currentBallType_ = -1;

@@ -277,6 +277,25 @@ TEST_F(BallBoardJourney, TheHammerKnocksOutTheOneBallTappedAndDragsMakeNoChain) 
   EXPECT_EQ(core::GlobalRandom::Get(), generatorAtStart);
 }
 
+TEST_F(BallBoardJourney, TheHammerNeverStrikesThroughADialog) {
+  driver.Tap(QStringLiteral("boardOnlyHammerModeButton"));
+  driver.Key(Qt::Key_Escape);
+  driver.Advance(0.6);
+  ASSERT_TRUE(driver.IsShown(QStringLiteral("dialogButton2"))) << "the back key asks whether to quit";
+  const BoardTypes before = board.Types();
+  QSignalSpy destroyed(&board.Controller(), &UserInputController::destroyBall);
+  // "No" stands over the board: the tap that closes the dialog is the dialog's alone.
+  const QPointF no = driver.CentreOf(QStringLiteral("dialogButton2"));
+  ASSERT_TRUE(board.Controller().BallAt(no)) << "the fixture wants a ball under the button";
+  driver.Tap(QStringLiteral("dialogButton2"));
+  driver.Advance(0.6);
+  EXPECT_FALSE(driver.IsShown(QStringLiteral("dialog")));
+  EXPECT_EQ(destroyed.size(), 0);
+  EXPECT_EQ(board.Types(), before);
+  driver.TapAt(no);
+  EXPECT_EQ(destroyed.size(), 1) << "with the dialog gone the hammer works again";
+}
+
 // --- from the main board and back ---
 
 class BoardOnlyVisit : public kelmo::test::JourneyTest {

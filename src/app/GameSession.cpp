@@ -37,7 +37,8 @@ namespace app {
 
 namespace {
 
-// Scene names as the game loads them, and their files.
+// Scene names as the game loads them, and their files, one scene a line.
+// clang-format off
 constexpr struct {
   const char* name;
   const char* file;
@@ -49,7 +50,9 @@ constexpr struct {
     {"Mahjong", "Mahjong.qml"},
     {"Contest Splash", "ContestSplash.qml"},
     {"Contest", "Contest.qml"},
+    {"BoardOnly", "BoardOnly.qml"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -71,7 +71,7 @@ Item {
   }
   SaveLoadManager { id: saveLoadManager }
   AutoSaver { id: autoSaver; saveLoadManager: saveLoadManager }
-  SideButtonGroup { objectName: "sideButtonGroup"; saveLoadManager: saveLoadManager }
+  SideButtonGroup { id: sideButtonGroup; objectName: "sideButtonGroup"; saveLoadManager: saveLoadManager }
   ErrorReporter { id: errorReporter }
   KelmoSpawner {
     id: hub
@@ -553,6 +553,9 @@ Item {
       // contest
       ContestButton { saveLoadManager: saveLoadManager }
       // contest end
+      // ball board
+      BallBoardButton { sideButtonGroup: sideButtonGroup }
+      // ball board end
     }
 
     // lucky draw: a round button on the board's right edge, under the capacity badge

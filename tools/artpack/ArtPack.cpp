@@ -112,15 +112,10 @@ const Picture* ArtPack::Find(Kind kind, const QString& name) const {
 ArtPack ArtPack::Build(const QString& contentArt) {
   ArtPack pack;
   static const QRegularExpression spriteName("^[a-z][A-Za-z0-9_]*$");
-  struct Folder {
-    QString folder;
+  const struct {
+    const char* folder;
     Kind kind;
-  };
-  std::vector<Folder> folders = {
-      {"icons", Kind::Icon}, {"backgrounds", Kind::Background}, {"floors", Kind::Floor}, {"ui", Kind::Ui}};
-  // Each mini-game keeps its pictures in a folder of its own, read as scene pictures.
-  for (const QString& game : QDir(contentArt + "/minigames").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-    folders.push_back({"minigames/" + game, Kind::Ui});
+  } folders[] = {{"icons", Kind::Icon}, {"backgrounds", Kind::Background}, {"floors", Kind::Floor}, {"ui", Kind::Ui}};
   for (const auto& [folder, folderKind] : folders) {
     const QDir dir(contentArt + "/" + folder);
     for (const QFileInfo& info : dir.entryInfoList({"*.svg"}, QDir::Files, QDir::Name)) {

@@ -530,32 +530,38 @@ Item {
       cardParent: stage.canvas
     }
 
-    // The mini-games: round buttons down the board's left edge, each shown by its own rule, in this
-    // order: the tile game, whack-a-cat, the contest, the ball board. They stand beside the column of
-    // plated rewards, which would otherwise lie under them and never be touched.
-    Column {
+    // The mini-games: round buttons on the grass between the board and the menu, two on each side of
+    // the gather button, so that none of them lies over the board and its items. Each is shown by its
+    // own rule; a hidden one leaves no gap.
+    Item {
       id: gameButtons
       objectName: "gameButtons"
-      x: board.x + 92
-      y: board.y + 58
+      anchors { left: parent.left; right: parent.right; top: board.bottom; bottom: menuBar.top }
       z: 45
-      spacing: 10
-      // tile game
-      MahjongButtonView {
-        id: mahjongButton
-        networkTime: networkTime
-        popupUtil: mahjongPopups.util
+      Row {
+        anchors { right: parent.horizontalCenter; rightMargin: 66; verticalCenter: parent.verticalCenter }
+        spacing: 10
+        // tile game
+        MahjongButtonView {
+          id: mahjongButton
+          networkTime: networkTime
+          popupUtil: mahjongPopups.util
+        }
+        // tile game end
+        // whack-a-cat
+        WhacACatButtonView { game: whacACat.game }
+        // whack-a-cat end
       }
-      // tile game end
-      // whack-a-cat
-      WhacACatButtonView { game: whacACat.game }
-      // whack-a-cat end
-      // contest
-      ContestButton { saveLoadManager: saveLoadManager }
-      // contest end
-      // ball board
-      BallBoardButton { sideButtonGroup: sideButtonGroup }
-      // ball board end
+      Row {
+        anchors { left: parent.horizontalCenter; leftMargin: 66; verticalCenter: parent.verticalCenter }
+        spacing: 10
+        // contest
+        ContestButton { saveLoadManager: saveLoadManager }
+        // contest end
+        // ball board
+        BallBoardButton { sideButtonGroup: sideButtonGroup }
+        // ball board end
+      }
     }
 
     // lucky draw: a round button on the board's right edge, under the capacity badge

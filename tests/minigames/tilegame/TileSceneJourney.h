@@ -52,7 +52,7 @@ class TileSceneJourney : public kelmo::test::JourneyTest {
   void Enter() {
     ReachSavedBoard();
     shell::KelmoScene::Load(QStringLiteral("Mahjong"), engine::LoadSceneMode::Single);
-    driver.WaitFor(QStringLiteral("mahjongStage001"), 600);
+    driver.WaitFor(QStringLiteral("mahjongStagePopupBody"), 600);  // on the page of the next stage
     driver.Advance(0.5);
   }
 

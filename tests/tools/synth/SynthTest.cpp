@@ -260,6 +260,10 @@ const ClipSpec kClips[] = {
     {"tileSelect", Kind::Effect, 0.03, 0.25},
     {"tileLink", Kind::Effect, 0.2, 1.2},
     {"tileClear", Kind::Effect, 1, 3},
+    // The ball board's.
+    {"ballBoardLink", Kind::Effect, 0.03, 0.4},
+    {"ballBoardPop", Kind::Effect, 0.1, 1},
+    {"ballBoardHammer", Kind::Effect, 0.1, 1},
     // The lucky-draw machine's; the reel turns for as long as the roller does.
     {"luckySwoosh", Kind::Effect, 0.15, 0.8},
     {"luckyFanfare", Kind::Effect, 1.5, 3.5},

@@ -6,7 +6,7 @@ import Kelmo
 // player on the board with its dialog.
 Item {
   id: root
-  width: 76; height: 76
+  width: 76; height: 96
 
   property QtObject saveLoadManager
 
@@ -15,7 +15,7 @@ Item {
   Item {
     id: body
     objectName: "contestButton"
-    anchors.fill: parent
+    width: 76; height: 76
     transformOrigin: Item.Bottom
     scale: area.pressed ? 0.9 : 1
     Behavior on scale { NumberAnimation { duration: Theme.pressMs; easing.type: Easing.OutQuad } }
@@ -33,21 +33,10 @@ Item {
       color: Theme.cream
       border.color: Theme.outline; border.width: Theme.outlineWidth
       Image {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 7 }
-        width: 44; height: 44
+        anchors.centerIn: parent
+        width: 52; height: 52
         source: Atlas.artUrl("minigames/contest/button_contest.svg")
         sourceSize: Qt.size(88, 88)
-      }
-      LocalizedText {
-        strRef: "$대회 버튼$"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
-        width: parent.width - 16
-        horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: Theme.textSmall
-        font.bold: true
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Theme.textMin
-        color: Theme.cocoa
       }
     }
     MouseArea {
@@ -57,6 +46,24 @@ Item {
         SoundInstance.PlayButtonClick()
         entry.OpenNewContest()
       }
+    }
+  }
+  // The name on a small cream tab that overlaps the button's foot, as on the other games' buttons.
+  Rectangle {
+    anchors { horizontalCenter: body.horizontalCenter; top: body.bottom; topMargin: -8 }
+    width: Math.min(84, label.implicitWidth + 14); height: 24; radius: 12
+    color: Theme.cream
+    border.color: Theme.outline; border.width: 2
+    LocalizedText {
+      id: label
+      strRef: "$대회 버튼$"
+      anchors.centerIn: parent
+      width: 78
+      horizontalAlignment: Text.AlignHCenter
+      wrapMode: Text.NoWrap
+      fontSizeMode: Text.HorizontalFit
+      font.pixelSize: Theme.textSmall
+      font.bold: true
     }
   }
 }

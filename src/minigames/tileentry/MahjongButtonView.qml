@@ -9,7 +9,7 @@ Item {
   property alias button: button
   property QtObject networkTime
   property QtObject popupUtil
-  width: 76; height: 76
+  width: 76; height: 96
   visible: button.buttonActive
 
   MahjongButton { id: button; networkTime: root.networkTime; mahjongPopupUtil: root.popupUtil }
@@ -17,7 +17,7 @@ Item {
   Item {
     id: body
     objectName: "mahjongButton"
-    anchors.fill: parent
+    width: 76; height: 76
     transformOrigin: Item.Bottom
     scale: area.pressed ? 0.9 : 1
     Behavior on scale { NumberAnimation { duration: Theme.pressMs; easing.type: Easing.OutQuad } }
@@ -35,27 +35,31 @@ Item {
       color: Theme.cream
       border.color: Theme.outline; border.width: Theme.outlineWidth
       Image {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
-        width: 44; height: 44
+        anchors.centerIn: parent
+        width: 52; height: 52
         source: Atlas.artUrl("minigames/tileentry/mahjong_button.svg")
         sourceSize: Qt.size(88, 88)
       }
     }
-    LocalizedText {
-      strRef: "사천성"
-      anchors { bottom: parent.bottom; bottomMargin: 9; horizontalCenter: parent.horizontalCenter }
-      width: parent.width - 14
-      horizontalAlignment: Text.AlignHCenter
-      font.pixelSize: Theme.textSmall - 2
-      font.bold: true
-      fontSizeMode: Text.HorizontalFit
-      minimumPixelSize: 8
-      wrapMode: Text.NoWrap
-      color: Theme.cocoa
-      style: Text.Outline
-      styleColor: Theme.white
-    }
     MouseArea { id: area; anchors.fill: parent; onClicked: button.OnClick() }
+  }
+  // The name on a small cream tab that overlaps the button's foot, as on the other games' buttons.
+  Rectangle {
+    anchors { horizontalCenter: body.horizontalCenter; top: body.bottom; topMargin: -8 }
+    width: Math.min(84, label.implicitWidth + 14); height: 24; radius: 12
+    color: Theme.cream
+    border.color: Theme.outline; border.width: 2
+    LocalizedText {
+      id: label
+      strRef: "사천성"
+      anchors.centerIn: parent
+      width: 78
+      horizontalAlignment: Text.AlignHCenter
+      wrapMode: Text.NoWrap
+      fontSizeMode: Text.HorizontalFit
+      font.pixelSize: Theme.textSmall
+      font.bold: true
+    }
   }
   Badge {
     objectName: "mahjongButtonNewImage"
@@ -67,7 +71,7 @@ Item {
   Item {
     objectName: "mahjongGuideArrow"
     visible: button.guideArrow
-    anchors { left: parent.right; leftMargin: 2; verticalCenter: parent.verticalCenter }
+    anchors { left: body.right; leftMargin: 2; verticalCenter: body.verticalCenter }
     width: 52; height: 44
     Image {
       width: 44; height: 44

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "save/load/SaveLoadManager.h"
+#include "save/load/SavedSettings.h"
 #include "shell/dialog/ConfirmPopup.h"
 #include "shell/message/ShortMessage.h"
 #include "shell/scene/KelmoScene.h"
@@ -62,18 +63,6 @@ void CloseDialog() {
   if (platform::IPlatformConfirmPopup* dialog = Dialog()) dialog->Close();
 }
 
-core::KelmoLanguageCode KnownLanguage(core::KelmoLanguageCode stored) {
-  switch (stored) {
-    case core::KelmoLanguageCode::Ja:
-    case core::KelmoLanguageCode::Ch:
-    case core::KelmoLanguageCode::Tw:
-    case core::KelmoLanguageCode::En:
-      return stored;
-    default:
-      return core::KelmoLanguageCode::Ko;
-  }
-}
-
 // Spawns that bring back an item which never stopped counting against the capacity: an item coming
 // back from a plate must not be counted twice, nor be lost on a full board.
 bool CountedAllAlong(board::KelmoSpawnType type) {
@@ -101,20 +90,10 @@ bool ContestKelmoSpawner::ApplySaveSettings() {
     engine::Log::Warning(QStringLiteral("Contest: the save could not be read: %1").arg(QString::fromUtf8(e.what())));
     return false;
   }
-  const core::KelmoLanguageCode code = KnownLanguage(kelmoSaveData2.languageCode);
-  if (core::Data* data = core::Data::Instance.Get()) {
-    data->SetCurrentLanguageCode(code);
-  } else {
-    core::DisplaySettings::Current().CurrentLanguageCode = code;
-  }
-  if (core::FontManager* fonts = core::FontManager::Instance.Get()) fonts->NotifyLanguageChanged();
+  save::ApplySavedLanguage(kelmoSaveData2, core::Data::Instance.Get(), core::FontManager::Instance.Get(), false);
   if (shell::Sound* sound = shell::Sound::Instance.Get()) {
     sound->SetSfxAudioSourceActive(!kelmoSaveData2.muteSfxAudioSource);
-    // The mix keeps the levels the player left the board with, so that muted music stays muted.
-    sound->SetBgmAudioVolume(kelmoSaveData2.bgmAudioVolume);
-    sound->SetSfxAudioVolume(kelmoSaveData2.sfxAudioVolume);
-    sound->EnableBgmVolume(!kelmoSaveData2.muteBgmAudioSource);
-    sound->EnableSfxVolume(!kelmoSaveData2.muteSfxAudioSource);
+    save::ApplySavedMixerLevels(kelmoSaveData2, sound);
   }
   return true;
 }

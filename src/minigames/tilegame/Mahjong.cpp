@@ -26,6 +26,7 @@
 #include "platform/notch/TopNotchOffsetGroup.h"
 #include "platform/services/IPlatformProgressMessage.h"
 #include "save/load/SaveLoadManager.h"
+#include "save/load/SavedSettings.h"
 #include "shell/behaviours/CanvasGroupAlpha.h"
 #include "shell/config/ConfigPopup.h"
 #include "shell/dialog/ConfirmPopup.h"
@@ -132,18 +133,6 @@ void OpenDialog(const QString& msg, const QString& title, platform::Header heade
                            platform::CoreIndexSelectionMode::DontCare, {}, {}, {}, {}, {});
 }
 
-core::KelmoLanguageCode KnownLanguage(core::KelmoLanguageCode stored) {
-  switch (stored) {
-    case core::KelmoLanguageCode::Ja:
-    case core::KelmoLanguageCode::Ch:
-    case core::KelmoLanguageCode::Tw:
-    case core::KelmoLanguageCode::En:
-      return stored;
-    default:
-      return core::KelmoLanguageCode::Ko;
-  }
-}
-
 // The stage table's entry of a stage id, clamped to the table.
 int ClampStageId(int stageId) {
   const int count = static_cast<int>(MahjongStageExcelDataList::List().size());
@@ -183,15 +172,7 @@ void Mahjong::Awake() {
     emit displayChanged();
     return;
   }
-  const core::KelmoLanguageCode code = KnownLanguage(kelmoSaveData2.languageCode);
-  if (core::Data* data = core::Data::Instance.Get()) {
-    data->SetCurrentLanguageCode(code);
-    data->SetIsBigNumberNotationOn(kelmoSaveData2.bigNumberNotation);
-  } else {
-    core::DisplaySettings::Current().CurrentLanguageCode = code;
-    core::DisplaySettings::Current().IsBigNumberNotationOn = kelmoSaveData2.bigNumberNotation;
-  }
-  if (core::FontManager* fonts = core::FontManager::Instance.Get()) fonts->NotifyLanguageChanged();
+  save::ApplySavedLanguage(kelmoSaveData2, core::Data::Instance.Get(), core::FontManager::Instance.Get(), true);
   EnableNotchSupport(kelmoSaveData2.notchSupport);
 
   Rules::PrepareClearTimes(kelmoSaveData2.mahjongClearTimeList, LastClearedStageId());
@@ -208,12 +189,7 @@ void Mahjong::Start() {
       self->OpenLoadFailureDialog();
       co_return;
     }
-    if (shell::Sound* sound = shell::Sound::Instance.Get()) {
-      sound->SetBgmAudioVolume(self->kelmoSaveData2.bgmAudioVolume);
-      sound->SetSfxAudioVolume(self->kelmoSaveData2.sfxAudioVolume);
-      sound->EnableBgmVolume(!self->kelmoSaveData2.muteBgmAudioSource);
-      sound->EnableSfxVolume(!self->kelmoSaveData2.muteSfxAudioSource);
-    }
+    save::ApplySavedMixerLevels(self->kelmoSaveData2, shell::Sound::Instance.Get());
     co_await engine::NextFixedStep();
     if (self->mahjongStagePopup) self->mahjongStagePopup->GoToLastPage();
     self->ClearElapsedTimeText();

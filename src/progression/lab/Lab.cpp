@@ -10,6 +10,7 @@
 #include "platform/notch/TopNotchOffsetGroup.h"
 #include "save/apply/SaveApply.h"
 #include "save/load/SaveLoadManager.h"
+#include "save/load/SavedSettings.h"
 #include "shell/scene/KelmoScene.h"
 #include "shell/scene/Splash.h"
 
@@ -51,18 +52,6 @@ QString Text(const char* strRef) {
 }
 QString Text(const char* strRef, std::initializer_list<core::FormatArg> args) {
   return QString::fromStdString(core::LocalizedTextUtil::Localized(strRef, args));
-}
-
-core::KelmoLanguageCode KnownLanguage(core::KelmoLanguageCode stored) {
-  switch (stored) {
-    case core::KelmoLanguageCode::Ja:
-    case core::KelmoLanguageCode::Ch:
-    case core::KelmoLanguageCode::Tw:
-    case core::KelmoLanguageCode::En:
-      return stored;
-    default:
-      return core::KelmoLanguageCode::Ko;
-  }
 }
 
 void CloseDialog() {
@@ -145,13 +134,7 @@ bool Lab::LoadRecord() {
 }
 
 void Lab::ApplySettings() {
-  const core::KelmoLanguageCode code = KnownLanguage(kelmoSaveData2.languageCode);
-  if (data) {
-    data->SetCurrentLanguageCode(code);
-  } else {
-    core::DisplaySettings::Current().CurrentLanguageCode = code;
-  }
-  if (fontManager) fontManager->NotifyLanguageChanged();
+  save::ApplySavedLanguage(kelmoSaveData2, data, fontManager, false);
   if (sound) sound->SetSfxAudioSourceActive(!kelmoSaveData2.muteSfxAudioSource);
   notchActive = kelmoSaveData2.notchSupport;
   for (platform::TopNotchOffsetGroup* group : topNotchOffsetGroupList) {
@@ -165,12 +148,7 @@ void Lab::Start() {
     StartRoutine(LeaveOnceSettled());
     return;
   }
-  if (sound) {
-    sound->SetBgmAudioVolume(kelmoSaveData2.bgmAudioVolume);
-    sound->SetSfxAudioVolume(kelmoSaveData2.sfxAudioVolume);
-    sound->EnableBgmVolume(!kelmoSaveData2.muteBgmAudioSource);
-    sound->EnableSfxVolume(!kelmoSaveData2.muteSfxAudioSource);
-  }
+  save::ApplySavedMixerLevels(kelmoSaveData2, sound);
 }
 
 // The splash loads as soon as the lab's own load has finished.

@@ -22,6 +22,7 @@
 #include "platform/notch/TopNotchOffsetGroup.h"
 #include "platform/time/NetworkTime.h"
 #include "save/load/SaveLoadManager.h"
+#include "save/load/SavedSettings.h"
 #include "shell/scene/KelmoScene.h"
 #include "shell/scene/Splash.h"
 #include "shop/luckydraw/LuckyDrawMachineSaveData.h"
@@ -84,18 +85,6 @@ void CloseDialog() {
 }
 void Toast(const QString& text, bool isError) {
   if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get()) toast->Show(text, isError);
-}
-
-core::KelmoLanguageCode KnownLanguage(core::KelmoLanguageCode stored) {
-  switch (stored) {
-    case core::KelmoLanguageCode::Ja:
-    case core::KelmoLanguageCode::Ch:
-    case core::KelmoLanguageCode::Tw:
-    case core::KelmoLanguageCode::En:
-      return stored;
-    default:
-      return core::KelmoLanguageCode::Ko;
-  }
 }
 
 // Critically damped spring smoothing towards `target` over `dt`, without a speed limit.
@@ -195,15 +184,7 @@ void LuckyDrawMachine::Awake() {
     emit controlsChanged();
     return;
   }
-  const core::KelmoLanguageCode code = KnownLanguage(kelmoSaveData2.languageCode);
-  if (data) {
-    data->SetCurrentLanguageCode(code);
-    data->SetIsBigNumberNotationOn(kelmoSaveData2.bigNumberNotation);
-  } else {
-    core::DisplaySettings::Current().CurrentLanguageCode = code;
-    core::DisplaySettings::Current().IsBigNumberNotationOn = kelmoSaveData2.bigNumberNotation;
-  }
-  if (fontManager) fontManager->NotifyLanguageChanged();
+  save::ApplySavedLanguage(kelmoSaveData2, data, fontManager, true);
 
   UpdateFreeLuckyDrawTicket();
   UpdateFreeLuckyDrawRefillTicket();
@@ -226,12 +207,7 @@ engine::Routine LuckyDrawMachine::StartUpCoro() {
     OpenLoadFailureDialog();
     co_return;
   }
-  if (sound) {
-    sound->SetBgmAudioVolume(kelmoSaveData2.bgmAudioVolume);
-    sound->SetSfxAudioVolume(kelmoSaveData2.sfxAudioVolume);
-    sound->EnableBgmVolume(!kelmoSaveData2.muteBgmAudioSource);
-    sound->EnableSfxVolume(!kelmoSaveData2.muteSfxAudioSource);
-  }
+  save::ApplySavedMixerLevels(kelmoSaveData2, sound);
   co_await engine::NextFixedStep();
 
   engine::Time::timeScale = 0;

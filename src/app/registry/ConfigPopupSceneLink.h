@@ -105,8 +105,9 @@ class ConfigPopupSceneLink final : public shell::IConfigPopupScene {
   }
 
   engine::Routine UploadPlayLog(QString progressText, QString tag, QString detail) override {
-    return online::KelmoLogManager::DumpAndUploadPlayLog(
-        std::move(progressText), std::move(tag), online::ErrorReporter::GetOrCreateErrorDeviceId(), std::move(detail));
+    return online::KelmoLogManager::DumpAndUploadPlayLog(std::move(progressText), std::move(tag),
+                                                         online::ErrorReporter::GetOrCreateErrorDeviceId(),
+                                                         std::move(detail), std::make_shared<QString>());
   }
 
  private:

@@ -174,12 +174,22 @@ void KelmoLogManager::FinalizeLogStream() {
   writeLogStream.reset();
 }
 
-engine::Routine KelmoLogManager::DumpAndUploadPlayLog(QString progressText, QString tag, QString errorDeviceId,
-                                                      QString detail) {
-  Q_UNUSED(progressText);
-  Q_UNUSED(tag);
-  Q_UNUSED(errorDeviceId);
-  Q_UNUSED(detail);
+engine::Routine KelmoLogManager::DumpAndUploadPlayLog(QString progressMessage, QString tallyDomain, QString tallyId,
+                                                      QString tally, std::shared_ptr<QString> result) {
+  co_await UploadPlayLogAsync({}, 0, std::move(progressMessage), std::move(tallyDomain), std::move(tallyId),
+                              std::move(tally), std::move(result));
+}
+
+engine::Routine KelmoLogManager::UploadPlayLogAsync(QByteArray playLogBytes, int uncompressedBytesLength,
+                                                    QString progressMessage, QString tallyDomain, QString tallyId,
+                                                    QString tally, std::shared_ptr<QString> result) {
+  Q_UNUSED(playLogBytes);
+  Q_UNUSED(uncompressedBytesLength);
+  Q_UNUSED(progressMessage);
+  Q_UNUSED(tallyDomain);
+  Q_UNUSED(tallyId);
+  Q_UNUSED(tally);
+  if (result) *result = QStringLiteral("ConnectionError");
   co_return;
 }
 

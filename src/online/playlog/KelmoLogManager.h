@@ -67,10 +67,16 @@ class KelmoLogManager : public engine::Component, public detail::PlatformLogSink
   // Copies up to bytes bytes, stopping early at the end of the input.
   static void CopyStream(QIODevice& input, QIODevice& output, int64_t bytes);
 
-  // Sends the play log to the support database under a tag, with the device's error id and a line of
-  // detail, showing progressText meanwhile. The support database comes with the online services; until
-  // then this ends at once and sends nothing.
-  static engine::Routine DumpAndUploadPlayLog(QString progressText, QString tag, QString errorDeviceId, QString detail);
+  // Sends the newest 10,000 records, compressed, with the newest save to the support database: under
+  // the anomaly collection `tallyDomain` and id `tallyId` when all three tally texts are given, else
+  // under "playLog" and the device's error id. `result` ends empty on success, else the failure's text.
+  // A missing or unreadable log file raises core::FileError to the caller.
+  static engine::Routine DumpAndUploadPlayLog(QString progressMessage, QString tallyDomain, QString tallyId,
+                                              QString tally, std::shared_ptr<QString> result);
+  // Builds and sends the document of an already compressed block.
+  static engine::Routine UploadPlayLogAsync(QByteArray playLogBytes, int uncompressedBytesLength,
+                                            QString progressMessage, QString tallyDomain, QString tallyId,
+                                            QString tally, std::shared_ptr<QString> result);
 
   // Writes out, syncs and closes the file; a second call does nothing. A failed flush is logged and the
   // file is kept: the records already on disk are the player's history.

@@ -111,4 +111,15 @@ engine::Routine ErrorReporter::ProcessRecoveryCodeCoro(LoadExceptionList excepti
   if (ISaveIncidentFlow* flow = ISaveIncidentFlow::Instance.Get()) flow->ReturnToCriticalLoadError(exceptionList, st);
 }
 
+void ErrorReporter::ProcessUserSaveCode(QString userSaveCode, QString domain) {
+  StartRoutine(ProcessUserSaveCodeCoro(std::move(userSaveCode), std::move(domain)));
+}
+
+engine::Routine ErrorReporter::ProcessUserSaveCodeCoro(QString userSaveCode, QString domain) {
+  Q_UNUSED(userSaveCode);
+  Q_UNUSED(domain);
+  co_await engine::UnscaledSeconds(kUnreachableDelaySec);
+  ShowToast(Localized(kRecoveryFetchFailedText), true);
+}
+
 }  // namespace online

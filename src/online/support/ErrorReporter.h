@@ -39,9 +39,14 @@ class ErrorReporter : public engine::Component {
   // Fetches the save that support prepared under `recoveryCode` (this device's error id when blank).
   // A failed fetch returns to the critical load-error dialog.
   void ProcessRecoveryCode(LoadExceptionList exceptionList, QString st, QString recoveryCode);
+  // Restores the save kept under `userSaveCode` in the collection `domain`: it becomes the only save
+  // file and the game starts again from the splash. The support service comes with the online
+  // services; until then nothing is restored.
+  void ProcessUserSaveCode(QString userSaveCode, QString domain);
 
  private:
   engine::Routine ProcessRecoveryCodeCoro(LoadExceptionList exceptionList, QString st, QString recoveryCode);
+  engine::Routine ProcessUserSaveCodeCoro(QString userSaveCode, QString domain);
 };
 
 }  // namespace online

@@ -1,6 +1,7 @@
 #include "online/friends/FriendProfile.h"
 
 #include "core/text/ColourMarkup.h"
+#include "core/text/FontManager.h"
 #include "online/friends/FriendsPopup.h"
 #include "online/friends/KelmoClient.h"
 #include "platform/sdk/Sdk.h"
@@ -8,12 +9,25 @@
 
 namespace online {
 
+void FriendProfile::Awake() {
+  // A language chosen while the window is closed shows on every card, also one the server cannot refresh.
+  if (core::FontManager* fonts = core::FontManager::Instance.Get())
+    connect(fonts, &core::FontManager::languageChanged, this, [this] {
+      if (!locked_) ShowTexts();
+    });
+}
+
 void FriendProfile::SetData(const FriendData& data) {
   friendData_ = data;
+  ShowTexts();
+  Unlock();
+}
+
+void FriendProfile::ShowTexts() {
   for (FriendProfileButton* button : buttonGroup)
     if (button) button->Hide();
 
-  const FriendCardView view = friend_card::Describe(data, platform::Sdk::LocalNow().toUTC());
+  const FriendCardView view = friend_card::Describe(friendData_, platform::Sdk::LocalNow().toUTC());
   nicknameText_ = view.nickname;
   if (view.socialId) socialIdText_ = *view.socialId;
   levelText_ = view.levelText;
@@ -26,7 +40,7 @@ void FriendProfile::SetData(const FriendData& data) {
     });
   }
   if (deleteButton) {
-    if (friend_card::KnownStatus(data.status) == FriendStatus::Self) {
+    if (friend_card::KnownStatus(friendData_.status) == FriendStatus::Self) {
       deleteButton->Hide();
     } else {
       deleteButton->SetListener(shell::LocalizedText("\\삭제"), [self = QPointer<FriendProfile>(this)] {
@@ -35,7 +49,6 @@ void FriendProfile::SetData(const FriendData& data) {
     }
   }
   emit dataChanged();
-  Unlock();
 }
 
 QString FriendProfile::SocialIdMarkup() const {

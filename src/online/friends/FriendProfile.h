@@ -72,7 +72,12 @@ class FriendProfile : public engine::Component {
   void dataChanged();
   void lockedChanged();
 
+ protected:
+  void Awake() override;
+
  private:
+  // The card's texts for its record, in the current language.
+  void ShowTexts();
   engine::Routine AcceptInvitationCoro(QString targetUserId);
   QQmlListProperty<FriendProfileButton> ButtonGroupProperty() { return {this, &buttonGroup}; }
   void SetLocked(bool locked);

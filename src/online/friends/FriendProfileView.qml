@@ -73,7 +73,8 @@ Item {
     // Name, id line and item name.
     Column {
       id: who
-      anchors { left: plate.right; leftMargin: 12; right: status.left; rightMargin: 8; verticalCenter: parent.verticalCenter; verticalCenterOffset: -2 }
+      anchors { left: plate.right; leftMargin: 12; right: root.own ? parent.right : status.left; rightMargin: root.own ? 14 : 8
+        verticalCenter: parent.verticalCenter; verticalCenterOffset: -2 }
       spacing: 2
       KText {
         objectName: "friendNickname" + root.suffix
@@ -83,6 +84,8 @@ Item {
         font.pixelSize: Theme.text
         font.bold: true
         wrapMode: Text.NoWrap
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.textSmall
         elide: Text.ElideRight
       }
       KText {
@@ -101,7 +104,8 @@ Item {
         width: parent.width
         text: profile.levelText
         font.pixelSize: Theme.textSmall
-        maximumLineCount: 2
+        wrapMode: Text.NoWrap
+        fontSizeMode: Text.HorizontalFit
         elide: Text.ElideRight
       }
     }
@@ -109,8 +113,10 @@ Item {
     // How the two stand, and what the player can do about it.
     Column {
       id: status
-      anchors { right: parent.right; rightMargin: root.own ? 14 : 50; verticalCenter: parent.verticalCenter; verticalCenterOffset: -2 }
-      width: 150
+      anchors { right: parent.right; rightMargin: 50; verticalCenter: parent.verticalCenter; verticalCenterOffset: -2 }
+      // The player's own card has no status; its id line takes the room.
+      visible: !root.own
+      width: 186
       spacing: 4
       KText {
         objectName: "friendSince" + root.suffix
@@ -121,7 +127,8 @@ Item {
         font.pixelSize: Theme.textSmall
         font.bold: true
         color: profile.status === 0 ? Theme.warningDeep : profile.status === 3 ? Theme.berryDeep : Theme.leafDeep
-        maximumLineCount: 2
+        wrapMode: Text.NoWrap
+        fontSizeMode: Text.HorizontalFit
         elide: Text.ElideRight
       }
       KText {
@@ -132,7 +139,8 @@ Item {
         horizontalAlignment: Text.AlignRight
         font.pixelSize: Theme.textSmall
         color: Theme.cocoaSoft
-        maximumLineCount: 2
+        wrapMode: Text.NoWrap
+        fontSizeMode: Text.HorizontalFit
         elide: Text.ElideRight
       }
       KButton {

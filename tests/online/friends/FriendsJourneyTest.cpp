@@ -6,6 +6,9 @@
 #include <QtCore/QDate>
 #include <QtCore/QDir>
 
+#include "CannedGameServer.h"
+#include "core/tables/Data.h"
+#include "core/text/FontManager.h"
 #include "engine/Game.h"
 #include "engine/Loop.h"
 #include "online/friends/FriendsPopup.h"
@@ -185,6 +188,77 @@ TEST_F(FriendsJourney, AStalledOrStoppedServerLeavesTheWindowUsableAndSaysNothin
   driver->Advance(0.5);
   EXPECT_FALSE(driver->IsShown(QStringLiteral("friendsPopupBody")));
   Quit();
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of the window with a friend in every state, in English and Japanese, for docs/screenshots.
+// Run from the repository root under a display:
+//   DISPLAY=:92 QT_QPA_PLATFORM=xcb build/bin/kelmo_online_friends_journeys_tests
+//     --gtest_also_run_disabled_tests --gtest_filter='*Screenshots*'   (one line)
+TEST(FriendsWindow, DISABLED_Screenshots) {
+  JourneyTest::ToleratesLateTimeSources();
+  LocalServices services;
+  ASSERT_TRUE(services.Start({}));
+  CannedGameServer server;
+  const auto ticksAgo = [](int64_t seconds) {
+    return QByteArray::number(621'355'968'000'000'000 + (QDateTime::currentSecsSinceEpoch() - seconds) * 10'000'000);
+  };
+  const QByteArray since = QByteArray::number(QDateTime::currentSecsSinceEpoch() - 86400 * 40);
+  const QByteArrayList entries{
+      R"({"userId":"1","socialId":"222-333-444","nickname":"Mochi","lastKelmoLevel":12,"lastSeen":)" +
+          ticksAgo(3 * 3600) + R"(,"friendSince":)" + since + R"(,"status":1})",
+      R"({"userId":"2","socialId":"333-444-555","nickname":"Dango the Great","lastKelmoLevel":-3,"lastSeen":)" +
+          ticksAgo(86400 * 30) + R"(,"friendSince":)" + since + R"(,"status":1})",
+      R"({"userId":"3","socialId":"444-555-666","nickname":"Yuzu","lastKelmoLevel":7,"status":3})",
+      R"({"userId":"4","socialId":"555-666-777","nickname":"Kinako","lastKelmoLevel":30,"status":2})",
+      R"({"userId":"5","socialId":"666-777-888","nickname":"Matcha","lastKelmoLevel":55,"status":4})",
+      R"({"userId":"6","socialId":"777-888-999","nickname":"???","lastKelmoLevel":200,"status":9})",
+  };
+  server.Set("/friends/list", {.body = "{\"list\":[" + entries.join(',') + "]}"});
+
+  driver::Driver::Options options;
+  options.configuration.randomSeed = 7;
+  // A phone's games service signs the player in, so that the own card shows them.
+  options.configuration.runtimePlatform = 11;
+  const QString time = services.Url(QStringLiteral("/time/"));
+  options.configuration.ntpHosts = {QStringLiteral("127.0.0.1")};
+  options.configuration.ntpPort = services.Port();
+  options.configuration.timeWebAddresses = {time + "4", time + "5", time + "6"};
+  options.configuration.noticeFileAddress = QStringLiteral("http://127.0.0.1:1/notice.json");
+  options.configuration.documentDatabaseBase = QStringLiteral("http://127.0.0.1:1/");
+  options.configuration.gameServerBase = server.Base();
+  QTemporaryDir folder;
+  PreparedSave save;
+  save.record.userPseudoId = core::QelInt(kAnnaId);
+  save.Items(24, 1);
+  save.WriteInto(folder.filePath("data"));
+  options.configuration.dataFolder = folder.filePath("data");
+  options.configuration.preferencesFile = folder.filePath("preferences.json");
+  driver::Driver driver(std::move(options));
+  driver.Start();
+  driver.WaitFor(QStringLiteral("mainScene"));
+  driver.Advance(3);
+  for (const char* language : {"en", "ja"}) {
+    core::Data::Instance->SetCurrentLanguageCode(QString::fromLatin1(language) == "en" ? core::KelmoLanguageCode::En
+                                                                                       : core::KelmoLanguageCode::Ja);
+    core::FontManager::Instance->NotifyLanguageChanged();
+    driver.Advance(0.5);
+    driver.Screenshot(QStringLiteral("docs/screenshots/friends-button-%1.png").arg(QLatin1String(language)));
+    driver.Tap(QStringLiteral("friendsButton"));
+    driver.Advance(1.5);
+    driver.Screenshot(QStringLiteral("docs/screenshots/friends-%1.png").arg(QLatin1String(language)));
+    driver.DragAt({270, 820}, {270, 300}, 0.4);
+    driver.Advance(1);
+    driver.Screenshot(QStringLiteral("docs/screenshots/friends-%1-end.png").arg(QLatin1String(language)));
+    driver.DragAt({270, 300}, {270, 900}, 0.4);
+    driver.Advance(1);
+    driver.Tap(QStringLiteral("friendsCloseButton"));
+    driver.Advance(0.5);
+  }
+  driver.Game().GetLoop().Quit();
 }
 
 }  // namespace

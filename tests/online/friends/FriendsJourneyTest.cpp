@@ -173,10 +173,15 @@ TEST_F(FriendsJourney, AStalledOrStoppedServerLeavesTheWindowUsableAndSaysNothin
   EXPECT_FALSE(ToastShown());
   EXPECT_TRUE(driver->IsShown(QStringLiteral("friendAddButton0")));
 
-  // Gone: the same, at once.
-  services.Stop();
+  // The game closes with a request of the window still waiting, and starts again.
   driver->Tap(QStringLiteral("friendsCloseButton"));
   driver->Advance(0.5);
+  OpenFriends();
+  Quit();
+  Play(QStringLiteral("anna"), kAnnaId, 5);
+
+  // Gone: the same, at once.
+  services.Stop();
   OpenFriends();
   Invite(QStringLiteral("444555666"));
   for (int i = 0; i < 120; ++i) {

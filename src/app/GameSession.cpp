@@ -20,6 +20,8 @@
 #include "minigames/QmlTypes.h"
 #include "online/QmlTypes.h"
 #include "online/ServicesQmlTypes.h"
+#include "online/friends/FriendsQmlTypes.h"
+#include "online/friends/KelmoClient.h"
 #include "online/notice/NoticeManager.h"
 #include "platform/QmlTypes.h"
 #include "platform/net/NetQmlTypes.h"
@@ -71,6 +73,7 @@ void RegisterEverything() {
   board::RegisterQmlTypes();
   automation::RegisterQmlTypes();
   online::RegisterServicesQmlTypes();
+  online::RegisterFriendsQmlTypes();
   save::RegisterQmlTypes();
   shop::RegisterQmlTypes();
   progression::RegisterQmlTypes();
@@ -99,6 +102,7 @@ GameSession::GameSession(Options options) : options_(std::move(options)) {
       config.ntpHosts, static_cast<quint16>(std::clamp(config.ntpPort, 1, 65535)), config.timeWebAddresses));
   update::DataUpdater::SetFileHostBase(config.fileHostBase);
   shell::ConfigPopup::SetBaseUrl(config.documentDatabaseBase);
+  online::KelmoClient::SetServerUrl(config.gameServerBase);
   online::NoticeManager::SetNoticeFileUrl(config.noticeFileAddress);
   platform::PlatformSettings::Use(config.platform);
   if (!board::KelmoLeaderboard::Instance) board::KelmoLeaderboard::Instance = std::make_shared<LeaderboardBridge>();

@@ -79,6 +79,9 @@ void SingletonManager::Awake() {
   // Notices and live events.
   online::NoticeManager::Instance = noticeManager.data();
   online::INoticeManager::Instance = noticeManager.data();
+  // Friends.
+  online::KelmoClient::Instance = kelmoClient.data();
+  online::FriendsPopup::Instance = friendsPopup.data();
   if (data) connect(data, &core::Data::loadFailed, this, &SingletonManager::ShowDataLoadFailure);
   // The settings window reaches the board, the notch groups and the play log through the registry.
   if (configPopup) configPopup->SetScene(std::make_shared<ConfigPopupSceneLink<SingletonManager>>(this));

@@ -16,6 +16,8 @@
 #include "core/tables/Data.h"
 #include "core/text/FontManager.h"
 #include "engine/Component.h"
+#include "online/friends/FriendsPopup.h"
+#include "online/friends/KelmoClient.h"
 #include "online/notice/NoticeManager.h"
 #include "online/support/ErrorReporter.h"
 #include "platform/ads/PlatformAdMobAds.h"
@@ -82,6 +84,9 @@ class SingletonManager : public engine::Component {
   Q_PROPERTY(automation::BackgroundTimeCompensator* backgroundTimeCompensator MEMBER backgroundTimeCompensator)
   // Notices and live events.
   Q_PROPERTY(online::NoticeManager* noticeManager MEMBER noticeManager)
+  // Friends: the game server's client and the friends window.
+  Q_PROPERTY(online::KelmoClient* kelmoClient MEMBER kelmoClient)
+  Q_PROPERTY(online::FriendsPopup* friendsPopup MEMBER friendsPopup)
   Q_PROPERTY(QQmlListProperty<platform::TopNotchOffsetGroup> topNotchOffsetGroupList READ TopNotchList)
   Q_PROPERTY(QQmlListProperty<platform::BottomNotchOffsetGroup> bottomNotchOffsetGroupList READ BottomNotchList)
 
@@ -127,6 +132,9 @@ class SingletonManager : public engine::Component {
   QPointer<automation::BackgroundTimeCompensator> backgroundTimeCompensator;
   // Notices and live events.
   QPointer<online::NoticeManager> noticeManager;
+  // Friends.
+  QPointer<online::KelmoClient> kelmoClient;
+  QPointer<online::FriendsPopup> friendsPopup;
   QList<platform::TopNotchOffsetGroup*> topNotchOffsetGroupList;
   QList<platform::BottomNotchOffsetGroup*> bottomNotchOffsetGroupList;
 

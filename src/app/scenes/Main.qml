@@ -40,6 +40,10 @@ Item {
     // events: the notices and their live-event multipliers
     noticeManager: noticeManager
     // events end
+    // friends
+    kelmoClient: kelmoClient
+    friendsPopup: friendsPopup.popup
+    // friends end
   }
   Data { id: data }
   FontManager { id: fontManager }
@@ -149,6 +153,9 @@ Item {
   // into the board and the fever.
   NoticeManager { id: noticeManager; objectName: "noticeManager"; feverManager: fever }
   // events end
+  // friends: the game server's client, which the friends window asks
+  KelmoClient { id: kelmoClient; objectName: "kelmoClient" }
+  // friends end
 
   // Time away: what the game was paused, covered by an ad or closed for is replayed into the lines
   // and cooldowns by the trusted clock.
@@ -518,6 +525,9 @@ Item {
       // events: the current-events button and its balloon
       CurrentEventButtonView { clock: networkTime; feverSource: fever }
       // events end
+      // friends: the friends window's button, last in the menu
+      FriendsButtonView { id: friendsButton; window: friendsPopup }
+      // friends end
     }
 
     // Legendary items and automatic serving: while the serving item is on the board, a round button
@@ -677,6 +687,9 @@ Item {
     // fever: its overlay, then the banner of its countdown and end
     FeverLayer { id: feverLayer; fever: fever }
     ModalBanner { id: modalBanner; blockTarget: stage }
+    // friends: the friends window, under the dialogs it opens
+    FriendsPopupView { id: friendsPopup; kelmoClient: kelmoClient }
+    // friends end
     // Settings: the blur it switches, the clock the cloud save reads, the games-service screens it opens.
     ConfigPopupView {
       id: configPopup

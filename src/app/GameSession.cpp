@@ -21,6 +21,7 @@
 #include "online/QmlTypes.h"
 #include "online/ServicesQmlTypes.h"
 #include "online/notice/NoticeManager.h"
+#include "online/support/ErrorReporter.h"
 #include "platform/QmlTypes.h"
 #include "platform/net/NetQmlTypes.h"
 #include "platform/time/NetworkTime.h"
@@ -100,6 +101,9 @@ GameSession::GameSession(Options options) : options_(std::move(options)) {
   update::DataUpdater::SetFileHostBase(config.fileHostBase);
   shell::ConfigPopup::SetBaseUrl(config.documentDatabaseBase);
   online::NoticeManager::SetNoticeFileUrl(config.noticeFileAddress);
+  online::ErrorReporter::SetDeleteAllCommand(config.deleteAllSavesCode);
+  online::SupportIdentity::Current() = {&shell::ConfigPopup::BaseUrl, &shell::ConfigPopup::GetUserId,
+                                        &shell::ConfigPopup::GetAppMetaInfo};
   platform::PlatformSettings::Use(config.platform);
   if (!board::KelmoLeaderboard::Instance) board::KelmoLeaderboard::Instance = std::make_shared<LeaderboardBridge>();
   for (const QString& problem : config.problems)

@@ -149,6 +149,8 @@ Item {
   // into the board and the fever.
   NoticeManager { id: noticeManager; objectName: "noticeManager"; feverManager: fever }
   // events end
+  // service gifts: support's rewards and corrections, fetched by the settings' service button
+  ServiceGifts { id: serviceGifts; objectName: "serviceGifts" }
 
   // Time away: what the game was paused, covered by an ad or closed for is replayed into the lines
   // and cooldowns by the trusted clock.
@@ -686,6 +688,7 @@ Item {
       // events: the notice button of the settings opens the notice
       popup.noticeManager: noticeManager
       // events end
+      popup.serviceGifts: serviceGifts
     }
     PopupLayer { id: popups }
     LocalServicesSheet { z: 1500 }

@@ -23,6 +23,7 @@
 #include "online/friends/FriendsQmlTypes.h"
 #include "online/friends/KelmoClient.h"
 #include "online/notice/NoticeManager.h"
+#include "online/support/ErrorReporter.h"
 #include "platform/QmlTypes.h"
 #include "platform/net/NetQmlTypes.h"
 #include "platform/time/NetworkTime.h"
@@ -104,6 +105,9 @@ GameSession::GameSession(Options options) : options_(std::move(options)) {
   shell::ConfigPopup::SetBaseUrl(config.documentDatabaseBase);
   online::KelmoClient::SetServerUrl(config.gameServerBase);
   online::NoticeManager::SetNoticeFileUrl(config.noticeFileAddress);
+  online::ErrorReporter::SetDeleteAllCommand(config.deleteAllSavesCode);
+  online::SupportIdentity::Current() = {&shell::ConfigPopup::BaseUrl, &shell::ConfigPopup::GetUserId,
+                                        &shell::ConfigPopup::GetAppMetaInfo};
   platform::PlatformSettings::Use(config.platform);
   if (!board::KelmoLeaderboard::Instance) board::KelmoLeaderboard::Instance = std::make_shared<LeaderboardBridge>();
   for (const QString& problem : config.problems)

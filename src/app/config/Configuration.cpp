@@ -118,6 +118,7 @@ const std::vector<Setting>& Settings() {
       Text("documentDatabaseBase", &Configuration::documentDatabaseBase),
       Text("gameServerBase", &Configuration::gameServerBase),
       Text("noticeFileAddress", &Configuration::noticeFileAddress),
+      Text("deleteAllSavesCode", &Configuration::deleteAllSavesCode),
       PlatformText("supportMailAddress", &platform::PlatformSettings::supportMailAddress),
       PlatformText("remoteLogAddress", &platform::PlatformSettings::remoteLogAddress),
       PlatformText("applicationIdentifier", &platform::PlatformSettings::applicationIdentifier),

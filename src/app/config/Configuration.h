@@ -37,6 +37,8 @@ struct Configuration {
   QString gameServerBase = "http://127.0.0.1:8126/";
   // The operators' notice file on the static file host, asked when the document database does not answer.
   QString noticeFileAddress = "http://127.0.0.1:8123/files/notice.json";
+  // Support's word that, typed as a recovery code, deletes every save file instead of fetching one.
+  QString deleteAllSavesCode = "vunoprask";
 
   // The platform layer: support address, store pages, ad and leaderboard ids, and how the local
   // stand-ins for the phone services answer (docs/platform.md lists the keys).

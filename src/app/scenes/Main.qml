@@ -156,6 +156,8 @@ Item {
   // friends: the game server's client, which the friends window asks
   KelmoClient { id: kelmoClient; objectName: "kelmoClient" }
   // friends end
+  // service gifts: support's rewards and corrections, fetched by the settings' service button
+  ServiceGifts { id: serviceGifts; objectName: "serviceGifts" }
 
   // Time away: what the game was paused, covered by an ad or closed for is replayed into the lines
   // and cooldowns by the trusted clock.
@@ -699,6 +701,7 @@ Item {
       // events: the notice button of the settings opens the notice
       popup.noticeManager: noticeManager
       // events end
+      popup.serviceGifts: serviceGifts
     }
     PopupLayer { id: popups }
     LocalServicesSheet { z: 1500 }

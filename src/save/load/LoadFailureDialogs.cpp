@@ -9,6 +9,8 @@
 #include "online/playlog/KelmoLogManager.h"
 #include "online/support/ErrorReporter.h"
 #include "platform/backend/Platform.h"
+#include "platform/backend/UserReviewPage.h"
+#include "platform/services/PlatformSettings.h"
 #include "save/load/SaveLoadManager.h"
 #include "shell/dialog/ConfirmPopup.h"
 
@@ -56,9 +58,8 @@ void OpenCriticalDialog(const char* message, platform::Action onButton1, const c
                              platform::ShowPosition::Center, {}, false);
 }
 
-// The community page comes with the settings screen; until then the button only returns.
 void OpenCommunity() {
-  engine::Log::Info(QStringLiteral("SaveLoadManager: the community page is not configured yet"));
+  platform::OpenAddressWithSystem(platform::PlatformSettings::Current().communityPageUrl);
 }
 
 }  // namespace
@@ -121,13 +122,13 @@ void SaveLoadManager::EnterRecoveryCode(const online::LoadExceptionList& excepti
   if (!dialog) return;
   dialog->OpenInputFieldPopup(
       Localized(kRecoveryCodeMessage),
-      [exceptionList, st] {
+      [exceptionList, st, notCriticalError] {
         platform::IPlatformConfirmPopup* open = Dialog();
         const QString code = open ? open->InputFieldText() : QString();
         if (open) open->Close();
         if (online::ErrorReporter* reporter = online::ErrorReporter::Instance.data()) {
-          reporter->ProcessRecoveryCode(exceptionList, st, code);
-        } else {
+          reporter->ProcessRecoveryCode(exceptionList, st, code, notCriticalError);
+        } else if (!notCriticalError) {
           ProcessCriticalLoadError(exceptionList, st);
         }
       },

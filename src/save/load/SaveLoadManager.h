@@ -69,6 +69,10 @@ class SaveLoadManager : public engine::Component,
   // Puts a save that came from outside (the cloud, a recovery code) into the ring as its newest file
   // and refuses saves until the board is rebuilt from it. Raises core::FileError when it cannot.
   static void StoreRestoredSaveFile(const QByteArray& bytes);
+  // Makes a save from outside (a user save code) the ring's only file, in slot 1, and refuses saves
+  // until the board is rebuilt. The file is written whole before any other is deleted, so a failed
+  // write (core::FileError) leaves the ring as it was.
+  static void ReplaceAllSaveFilesWith(const QByteArray& bytes);
   // min when val is below min (tested first), else val up to max, else max.
   template <class T>
   static T Clamp(T val, T min, T max) {
@@ -157,6 +161,9 @@ class SaveLoadManager : public engine::Component,
     EnterRecoveryCode(exceptionList, st, notCriticalError);
   }
   void DeleteSavesAndRestart() override { DeleteSaveFileAndReloadScene(); }
+  QString SaveFileOlderBy(int olderBy) const override { return GetSaveLoadFilePathName(GetSaveSlot() - olderBy); }
+  void RestoreSaveAndRestart(const QByteArray& bytes) override;
+  void ReplaceSavesAndRestart(const QByteArray& bytes) override;
 
  private:
   static void StoreSlot(int slot);

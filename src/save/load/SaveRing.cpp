@@ -81,6 +81,27 @@ void SaveLoadManager::StoreRestoredSaveFile(const QByteArray& bytes) {
   IncreaseSaveDataSlotAndWrite();
 }
 
+void SaveLoadManager::ReplaceAllSaveFilesWith(const QByteArray& bytes) {
+  RefuseSavesUntilBoardRebuilt();
+  constexpr int kOnlySlot = 1;
+  core::KelmoFile::WriteAllBytesAtomically(GetSaveLoadFilePathName(kOnlySlot), bytes);
+  for (int slot = 0; slot < maxSaveDataSlot; ++slot) {
+    if (slot != kOnlySlot) core::KelmoFile::Delete(GetSaveLoadFilePathName(slot));
+  }
+  ResetSaveDataSlotAndWrite();
+  IncreaseSaveDataSlotAndWrite();
+}
+
+void SaveLoadManager::RestoreSaveAndRestart(const QByteArray& bytes) {
+  StoreRestoredSaveFile(bytes);
+  shell::Splash::LoadSplashScene();
+}
+
+void SaveLoadManager::ReplaceSavesAndRestart(const QByteArray& bytes) {
+  ReplaceAllSaveFilesWith(bytes);
+  shell::Splash::LoadSplashScene();
+}
+
 void SaveLoadManager::RefuseSavesUntilBoardRebuilt() {
   if (!savesRefused)
     engine::Log::Info(

@@ -142,6 +142,10 @@ QString ConfigPopup::NoticeDbUrl() {
   return BaseUrl() + QStringLiteral("/notice") + NoticeDbPostfix();
 }
 
+QString ConfigPopup::ServiceDbUrl() {
+  return BaseUrl() + QStringLiteral("/service");
+}
+
 void ConfigPopup::SetScene(std::shared_ptr<IConfigPopupScene> newScene) {
   scene = std::move(newScene);
   if (!scene) return;
@@ -413,6 +417,10 @@ void ConfigPopup::OpenCustomSpawnAtOncePopup() {
 
 void ConfigPopup::OpenLogViewer() {
   if (logViewerSubcanvas) logViewerSubcanvas->Open();
+}
+
+void ConfigPopup::CheckAndReceiveService() {
+  if (serviceGifts) QMetaObject::invokeMethod(serviceGifts, "CheckAndReceiveService");
 }
 
 void ConfigPopup::EnableLanguage(core::KelmoLanguageCode code) {

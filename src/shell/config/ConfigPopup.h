@@ -48,6 +48,8 @@ class ConfigPopup : public engine::Component {
   Q_PROPERTY(QObject* noticeManager MEMBER noticeManager NOTIFY rowsChanged)
   Q_PROPERTY(QObject* admin MEMBER admin NOTIFY rowsChanged)
   Q_PROPERTY(shell::Subcanvas* logViewerSubcanvas MEMBER logViewerSubcanvas NOTIFY rowsChanged)
+  // The service gifts, called by their "CheckAndReceiveService" method.
+  Q_PROPERTY(QObject* serviceGifts MEMBER serviceGifts NOTIFY rowsChanged)
   // Which rows show, taken again at every opening.
   Q_PROPERTY(bool fastMergeRowsVisible READ FastMergeRowsVisible NOTIFY rowsChanged)
   Q_PROPERTY(bool luckyDrawSlowRowVisible READ LuckyDrawSlowRowVisible NOTIFY rowsChanged)
@@ -120,6 +122,8 @@ class ConfigPopup : public engine::Component {
   static QString NoticeDbPostfix();
   // The notice collection: BaseUrl + "/notice" + the postfix.
   static QString NoticeDbUrl();
+  // The service-gift collection: BaseUrl + "/service".
+  static QString ServiceDbUrl();
 
   using engine::Component::Component;
 
@@ -130,6 +134,7 @@ class ConfigPopup : public engine::Component {
   QPointer<QObject> noticeManager;
   QPointer<QObject> admin;
   QPointer<Subcanvas> logViewerSubcanvas;
+  QPointer<QObject> serviceGifts;
 
   // The scene's board, notch groups and play log; the registry sets it. On setting, the board takes
   // every option's current state.
@@ -191,6 +196,7 @@ class ConfigPopup : public engine::Component {
   Q_INVOKABLE void OpenGatherButtonPowerDownPopup();
   Q_INVOKABLE void OpenCustomSpawnAtOncePopup();
   Q_INVOKABLE void OpenLogViewer();
+  Q_INVOKABLE void CheckAndReceiveService();
 
   bool FastMergeRowsVisible() const { return fastMergeRowsVisible; }
   bool LuckyDrawSlowRowVisible() const { return luckyDrawSlowRowVisible; }

@@ -158,6 +158,7 @@ PopupCanvas {
     { kind: "header", title: "더 보기" },
     { kind: "button", title: "공식 커뮤니티", action: "OpenCommunity", name: "communityButton", show: "etc", badge: true },
     { kind: "button", title: "공지사항", action: "OpenNotice", name: "noticeButton", show: "notice", badge: true },
+    { kind: "button", title: "서비스", action: "CheckAndReceiveService", name: "serviceButton", show: "service" },
     { kind: "button", title: "리뷰 남기기", action: "RequestUserReview", name: "reviewButton" },
     { kind: "button", title: "개인정보 처리방침", action: "OpenPrivacyPolicy", name: "privacyPolicyButton" },
     { kind: "button", title: "세이브 데이터 보내기", action: "ReportSaveData", name: "reportSaveDataButton", show: "admin" },
@@ -177,6 +178,7 @@ PopupCanvas {
     case "notice": return popup.etcGroupVisible && popup.noticeManager !== null
     case "admin": return popup.admin !== null
     case "logViewer": return popup.logViewerSubcanvas !== null
+    case "service": return popup.serviceGifts !== null
     default: return true
     }
   }

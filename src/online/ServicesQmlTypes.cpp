@@ -3,11 +3,15 @@
 #include <QtQml/QQmlEngine>
 
 #include "online/notice/NoticeManager.h"
+#include "online/playlog/KelmoLogViewer.h"
 
 namespace online {
 
 void RegisterServicesQmlTypes() {
   qmlRegisterType<online::NoticeManager>("Kelmo", 1, 0, "NoticeManager");
+  qmlRegisterType<online::KelmoLogViewer>("Kelmo", 1, 0, "KelmoLogViewer");
+  qmlRegisterType(QUrl(QStringLiteral("qrc:/kelmo/online/playlog/KelmoLogViewerView.qml")), "Kelmo", 1, 0,
+                  "KelmoLogViewerView");
 }
 
 }  // namespace online

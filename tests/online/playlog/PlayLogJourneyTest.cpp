@@ -7,6 +7,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <nlohmann/json.hpp>
 
 #include "core/storage/KelmoApplication.h"
 #include "journeys/BoardJourney.h"
@@ -141,6 +142,39 @@ TEST_F(PlayLogJourney, ANewGameAndAMergeShowInTheViewerGoUpAndComeBackByTheDevic
   ASSERT_GE(lines.size(), 3);
   EXPECT_TRUE(lines.join('\n').contains("\tKelmoMergeManual\t0\t1"));
   EXPECT_EQ(lines.filter("\tGameReset\t").size(), 1);
+}
+
+TEST_F(PlayLogJourney, TheCloudSaveGoesOnAfterTheAnomalyUploadWhateverBecomesOfIt) {
+  StartNewGame();
+  TapNewLevel();
+  shell::ConfigPopup::SetBaseUrl(services.DocumentBase());
+  const QString code = online::ErrorReporter::GetOrCreateErrorDeviceId();
+  Hub().AddFreeGem(core::UInt128{5'000'000'000'000ULL});  // rich enough to be looked at by support
+  kelmo::test::ExpectLog("saveData left out");
+  OpenSettings();
+  const auto cloudSaveAnswered = [&] {
+    QQuickItem* message = driver.Find(QStringLiteral("dialogMessage"));
+    return driver.IsShown("dialog") && message && !message->property("text").toString().isEmpty();
+  };
+  TapRow(QStringLiteral("cloudSaveButton"));
+  driver.WaitUntil(cloudSaveAnswered, QStringLiteral("the cloud save's dialog"), 600);
+  const QByteArray stored = services.ReadDocument("gemRich", code);
+  ASSERT_FALSE(stored.isEmpty()) << "the odd state's report went first";
+  const auto fields = nlohmann::ordered_json::parse(stored.toStdString())["fields"];
+  EXPECT_EQ(fields["tallyDomain"]["stringValue"], "gemRich");
+  EXPECT_EQ(fields["tallyId"]["stringValue"], code.toStdString());
+  EXPECT_EQ(fields["gemStr"]["stringValue"].get<std::string>().rfind("5,000,000,000,", 0), 0u);
+  EXPECT_FALSE(fields["tally"]["stringValue"].get<std::string>().empty());
+  driver.Key(Qt::Key_Escape);
+  driver.Advance(0.4);
+
+  // With no log to send, the save still asks its question.
+  QFile::remove(KelmoLogManager::LogFilePath());
+  kelmo::test::ExpectLog("Play log dump failed");
+  TapRow(QStringLiteral("cloudSaveButton"));
+  driver.WaitUntil(cloudSaveAnswered, QStringLiteral("the cloud save without a log"), 600);
+  driver.Key(Qt::Key_Escape);
+  driver.Advance(0.4);
 }
 
 }  // namespace

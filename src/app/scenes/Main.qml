@@ -703,6 +703,11 @@ Item {
       // events end
       popup.serviceGifts: serviceGifts
     }
+    // play log: the viewer the settings open; in the editor every new entry redraws it
+    KelmoLogViewerView { id: logViewerPopup }
+    Binding { target: configPopup.popup; property: "logViewerSubcanvas"; value: logViewerPopup.subcanvas }
+    Binding { target: logManager; property: "logViewer"; value: logViewerPopup.viewer }
+    // play log end
     PopupLayer { id: popups }
     LocalServicesSheet { z: 1500 }
     LocalAdOverlay { z: 2000 }

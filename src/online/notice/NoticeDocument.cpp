@@ -105,6 +105,15 @@ std::variant<NoticeDocument, NoticeReadError> ReadNoticeDocument(const QByteArra
   return notice;
 }
 
+std::optional<QUrl> NoticeWebAddress(const std::optional<std::string>& address) {
+  if (!address || address->empty()) return std::nullopt;
+  const QUrl url(QString::fromStdString(*address), QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    return std::nullopt;
+  return url;
+}
+
 QString NoticeDisplayText(const std::string& text) {
   QString shown = QString::fromStdString(text);
   shown.replace(QLatin1String("\\n"), QLatin1String("\n"));

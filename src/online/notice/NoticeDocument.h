@@ -7,6 +7,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QUrl>
 
 #include "core/util/DateTime.h"
 
@@ -46,6 +47,11 @@ struct NoticeReadError {
 // "integerValue" as a decimal text, "timestampValue" as "yyyy-MM-ddTHH:mm:ssZ"). Unknown names are
 // ignored; a timestamp that does not read is the earliest date-time.
 std::variant<NoticeDocument, NoticeReadError> ReadNoticeDocument(const QByteArray& body);
+
+// An address from a notice that may go on to the browser or the picture download: http or https with
+// a host, nothing else (no local files, no other programs' schemes). Nothing for an absent, empty or
+// refused address.
+std::optional<QUrl> NoticeWebAddress(const std::optional<std::string>& address);
 
 // The text as the dialog shows it: "\n" becomes a line break and "\r" goes.
 QString NoticeDisplayText(const std::string& text);

@@ -49,6 +49,15 @@ void ActivateNoticeBadges(bool on) {
   if (shell::ConfigPopup* config = shell::ConfigPopup::Instance.Get()) config->ActivateNoticeNewImage(on);
 }
 
+// A picture's address from the notice, when it is one the download may ask; a refused one is logged.
+std::optional<QUrl> PictureAddress(const std::optional<std::string>& address) {
+  std::optional<QUrl> url = NoticeWebAddress(address);
+  if (!url && address && !address->empty())
+    engine::Log::Warning(QStringLiteral("The notice's picture '%1' is not a web address and is left out")
+                             .arg(QString::fromStdString(*address)));
+  return url;
+}
+
 bool Equal(const std::optional<std::string>& old, const std::optional<std::string>& fetched) {
   // Saved texts cannot be absent, so a saved empty text stands for an absent one too.
   if (!old) return !fetched;
@@ -161,19 +170,21 @@ engine::Routine NoticeManager::CheckNoticeCoroUrl(bool silent, std::optional<std
   }
 
   ShowNotice(notice);
-  if (notice.topImageUrl && !notice.topImageUrl->empty()) {
+  if (const std::optional<QUrl> top = PictureAddress(notice.topImageUrl)) {
     OpenProgress();
-    co_await DownloadAndGetSpriteCoro(QString::fromStdString(*notice.topImageUrl), [](const QString& sprite) {
+    co_await DownloadAndGetSpriteCoro(top->toString(), [](const QString& sprite) {
       // A notice closed meanwhile takes no picture.
       platform::IPlatformConfirmPopup* dialog = shell::ConfirmPopup::Instance.Get();
       if (dialog && dialog->IsOpen()) dialog->ActivateTopImage(sprite);
     });
     CloseProgress();
   }
-  if (notice.popupImageUrl && !notice.popupImageUrl->empty() && notice.popupImageHeight > 0) {
+  const std::optional<QUrl> popupImage =
+      notice.popupImageHeight > 0 ? PictureAddress(notice.popupImageUrl) : std::optional<QUrl>();
+  if (popupImage) {
     OpenProgress();
     const int height = notice.popupImageHeight;
-    co_await DownloadAndGetSpriteCoro(QString::fromStdString(*notice.popupImageUrl), [height](const QString& sprite) {
+    co_await DownloadAndGetSpriteCoro(popupImage->toString(), [height](const QString& sprite) {
       platform::IPlatformConfirmPopup* dialog = shell::ConfirmPopup::Instance.Get();
       if (dialog && dialog->IsOpen()) dialog->ActivatePopupImage(sprite, 0, height);
     });
@@ -215,7 +226,12 @@ void NoticeManager::PushMultipliers(const NoticeDocument& notice) {
 void NoticeManager::ShowNotice(const NoticeDocument& notice) {
   platform::IPlatformConfirmPopup* dialog = shell::ConfirmPopup::Instance.Get();
   if (!dialog) return;
-  const QString detailUrl = QString::fromStdString(notice.url.value_or(std::string()));
+  // The detail page goes to the system's browser, so only a web address gets the second button.
+  const std::optional<QUrl> detail = NoticeWebAddress(notice.url);
+  if (!detail && notice.url && !notice.url->empty())
+    engine::Log::Warning(QStringLiteral("The notice's detail page '%1' is not a web address and is left out")
+                             .arg(QString::fromStdString(*notice.url)));
+  const QString detailUrl = detail ? detail->toString(QUrl::FullyEncoded) : QString();
   const core::FontManager* fonts = core::FontManager::Instance.Get();
   const auto close = [] {
     if (platform::IPlatformConfirmPopup* any = shell::ConfirmPopup::Instance.Get()) any->Close();
@@ -233,8 +249,10 @@ void NoticeManager::ShowNotice(const NoticeDocument& notice) {
 
 engine::Routine NoticeManager::DownloadAndGetSpriteCoro(QString imageUrl,
                                                         std::function<void(const QString&)> callback) {
+  const std::optional<QUrl> address = PictureAddress(imageUrl.toStdString());
+  if (!address) co_return;
   platform::HttpRequest request;
-  request.url = QUrl(imageUrl);
+  request.url = *address;
   request.timeoutSec = kRequestTimeoutSec;
   request.maxBodyBytes = kMaxImageBytes;
   std::shared_ptr<platform::HttpExchange> exchange = platform::HttpExchange::Send(std::move(request));

@@ -40,6 +40,8 @@ void KelmoLogManager::Add(int type, int arg1, int64_t arg2) noexcept {
     KelmoLogManager* manager = Instance;
     if (!manager || !manager->writeLogStream) return;
     manager->Append(GetLogEntryBytes(type, arg1, arg2));
+    if (manager->logViewer && core::KelmoApplication::IsEditor())
+      QMetaObject::invokeMethod(manager->logViewer.data(), "Refresh");
   } catch (...) {
     // The play log never interrupts the game.
   }
@@ -172,25 +174,6 @@ void KelmoLogManager::FinalizeLogStream() {
   }
   writeLogStream->close();
   writeLogStream.reset();
-}
-
-engine::Routine KelmoLogManager::DumpAndUploadPlayLog(QString progressMessage, QString tallyDomain, QString tallyId,
-                                                      QString tally, std::shared_ptr<QString> result) {
-  co_await UploadPlayLogAsync({}, 0, std::move(progressMessage), std::move(tallyDomain), std::move(tallyId),
-                              std::move(tally), std::move(result));
-}
-
-engine::Routine KelmoLogManager::UploadPlayLogAsync(QByteArray playLogBytes, int uncompressedBytesLength,
-                                                    QString progressMessage, QString tallyDomain, QString tallyId,
-                                                    QString tally, std::shared_ptr<QString> result) {
-  Q_UNUSED(playLogBytes);
-  Q_UNUSED(uncompressedBytesLength);
-  Q_UNUSED(progressMessage);
-  Q_UNUSED(tallyDomain);
-  Q_UNUSED(tallyId);
-  Q_UNUSED(tally);
-  if (result) *result = QStringLiteral("ConnectionError");
-  co_return;
 }
 
 }  // namespace online

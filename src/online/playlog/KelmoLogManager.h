@@ -31,6 +31,8 @@ class PlatformLogSink : public platform::IPlatformLogManager {
 // a record, and a partial tail left by a crash is padded at the next start to keep later records aligned.
 class KelmoLogManager : public engine::Component, public detail::PlatformLogSink {
   Q_OBJECT
+  // The scene's log viewer; in the editor it redraws after every new entry.
+  Q_PROPERTY(QObject* logViewer MEMBER logViewer)
 
  public:
   using engine::Component::Component;
@@ -67,13 +69,14 @@ class KelmoLogManager : public engine::Component, public detail::PlatformLogSink
   // Copies up to bytes bytes, stopping early at the end of the input.
   static void CopyStream(QIODevice& input, QIODevice& output, int64_t bytes);
 
-  // Sends the newest 10,000 records, compressed, with the newest save to the support database: under
-  // the anomaly collection `tallyDomain` and id `tallyId` when all three tally texts are given, else
-  // under "playLog" and the device's error id. `result` ends empty on success, else the failure's text.
-  // A missing or unreadable log file raises core::FileError to the caller.
+  // Sends the last 10,000 entries on disk, compressed, with the newest save and the device's identity
+  // to the support database, showing progressMessage meanwhile when one is given. With a report target
+  // (domain, id and note all given) the document goes to that collection and id, otherwise to
+  // "playLog" under the error device id. *result ends empty on success, else with the failure text;
+  // a log file that cannot be read ends with the file's error, logged.
   static engine::Routine DumpAndUploadPlayLog(QString progressMessage, QString tallyDomain, QString tallyId,
                                               QString tally, std::shared_ptr<QString> result);
-  // Builds and sends the document of an already compressed block.
+  // Builds and sends the document around an already compressed block of uncompressedBytesLength bytes.
   static engine::Routine UploadPlayLogAsync(QByteArray playLogBytes, int uncompressedBytesLength,
                                             QString progressMessage, QString tallyDomain, QString tallyId,
                                             QString tally, std::shared_ptr<QString> result);
@@ -94,6 +97,7 @@ class KelmoLogManager : public engine::Component, public detail::PlatformLogSink
   bool WritePending(QString* reason);
   void WriteFixedCopyIfDamaged();
 
+  QPointer<QObject> logViewer;
   std::unique_ptr<QFile> writeLogStream;
   QByteArray pending;  // whole records not yet written
 };

@@ -185,3 +185,30 @@ TEST(NoticeManager, ANoticeIsNewUnlessTitleTextAndLinkAllMatch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NoticeDocument, OnlyWebAddressesGoOnToTheBrowserAndThePictureDownload) {
+  struct Case {
+    std::optional<std::string> address;
+    bool accepted;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"https://kelmo.example/news/1?x=1", true},
+           {"HTTP://127.0.0.1:8123/files/top.png", true},
+           {"file:///home/player/.ssh/id_rsa", false},
+           {"javascript:alert(1)", false},
+           {"mailto:support@kelmo.example", false},
+           {"kelmo-installer://run", false},
+           {"https://", false},
+           {"/files/top.png", false},
+           {"http://exa mple.com/", false},
+           {"", false},
+           {std::nullopt, false},
+       }) {
+    SCOPED_TRACE(c.address.value_or("(absent)"));
+    EXPECT_EQ(online::NoticeWebAddress(c.address).has_value(), c.accepted);
+  }
+}
+
+}  // namespace

@@ -9,14 +9,17 @@ import Kelmo
 Item {
   id: view
   anchors.fill: parent
+  // Over the dialogs' layer, under the stand-ins of the phone's own screens.
+  z: 1100
   property alias admin: admin
   property alias notificationTest: notificationTest
 
-  // The button: a small honey disc with a spanner, at the left edge between the orders and the board.
+  // The button: a small honey disc with a spanner, on the grass at the lower left, clear of the board
+  // and the mini-game buttons.
   Item {
     id: openButton
     objectName: "Admin Popup Button"
-    x: 6; y: 172
+    x: 22; y: 786
     width: 50; height: 50
     visible: popupButton.shown
     AdminPopupButton { id: popupButton; admin: admin }

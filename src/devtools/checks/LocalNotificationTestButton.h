@@ -22,9 +22,11 @@ class LocalNotificationTestButton : public engine::Component {
   void buttonTextChanged();
 
  protected:
-  void Awake() override;
+  void Start() override;
 
  private:
+  void Relabel();
+
   QString buttonText;
 };
 

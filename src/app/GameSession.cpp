@@ -13,6 +13,8 @@
 #include "core/tables/Data.h"
 #include "core/text/FontManager.h"
 #include "core/util/GlobalRandom.h"
+#include "devtools/QmlTypes.h"
+#include "devtools/tester/TesterStart.h"
 #include "engine/Build.h"
 #include "engine/Game.h"
 #include "engine/Log.h"
@@ -54,6 +56,7 @@ constexpr struct {
     {"Contest Splash", "ContestSplash.qml"},
     {"Contest", "Contest.qml"},
     {"BoardOnly", "BoardOnly.qml"},
+    {"Kelmo Tester", "KelmoTester.qml"},
 };
 // clang-format on
 
@@ -79,6 +82,7 @@ void RegisterEverything() {
   shop::RegisterQmlTypes();
   progression::RegisterQmlTypes();
   minigames::RegisterQmlTypes();
+  devtools::RegisterQmlTypes();
   qmlRegisterType<SingletonManager>("Kelmo", 1, 0, "SingletonManager");
   for (const auto& scene : kScenes) {
     engine::Scenes::Register(QString::fromLatin1(scene.name),
@@ -121,7 +125,17 @@ GameSession::GameSession(Options options) : options_(std::move(options)) {
 GameSession::~GameSession() = default;
 
 void GameSession::Start() {
-  game_->GetScenes().LoadAsync(options_.firstScene, engine::LoadSceneMode::Single);
+  QString first = options_.firstScene;
+  if (options_.configuration.automaticTester) {
+    const QString refusal =
+        devtools::TesterStart::Refusal(options_.configuration.editor, options_.configuration.dataFolder);
+    if (refusal.isEmpty()) {
+      first = devtools::TesterStart::SceneName();
+    } else {
+      engine::Log::Error(refusal);
+    }
+  }
+  game_->GetScenes().LoadAsync(first, engine::LoadSceneMode::Single);
 }
 
 }  // namespace app

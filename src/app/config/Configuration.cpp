@@ -103,6 +103,7 @@ const std::vector<Setting>& Settings() {
   static const std::vector<Setting> settings = {
       Bool("editor", &Configuration::editor),
       Bool("developmentBuild", &Configuration::developmentBuild),
+      Bool("automaticTester", &Configuration::automaticTester),
       Int("runtimePlatform", &Configuration::runtimePlatform),
       {"randomSeed",
        [](Configuration& c, const QJsonValue& v) {

@@ -17,6 +17,9 @@ struct Configuration {
   // Developer switches, off for players.
   bool editor = false;
   bool developmentBuild = false;
+  // Starts the automatic tester instead of the splash. It deletes the saves, so it runs only in editor
+  // mode on an explicit data folder that holds the marker file (docs/devtools.md).
+  bool automaticTester = false;
   // The engine's runtime-platform code; 13 is a desktop player on Linux.
   int runtimePlatform = 13;
   // Seeds the engine's random generator when set (the drive tool and tests set it).

@@ -709,6 +709,17 @@ Item {
     Binding { target: logManager; property: "logViewer"; value: logViewerPopup.viewer }
     // play log end
     PopupLayer { id: popups }
+    // admin: the editor's admin button and panel, over the dialogs; the settings' support uploads go
+    // through it
+    AdminView {
+      id: admin
+      admin.saveLoadManager: saveLoadManager
+      admin.networkTime: networkTime
+      admin.platformAfterLogin: afterLogin
+      notificationTest.platformLocalNotification: localNotification
+      Binding { target: configPopup.popup; property: "admin"; value: admin.admin }
+    }
+    // admin end
     LocalServicesSheet { z: 1500 }
     LocalAdOverlay { z: 2000 }
   }

@@ -6,6 +6,7 @@
 #include "core/storage/KelmoFile.h"
 #include "core/storage/KelmoPlayerPrefs.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 #include "save/load/SaveLoadManager.h"
 #include "shell/scene/Splash.h"
 
@@ -72,6 +73,16 @@ void SaveLoadManager::DeleteAllSaveFiles() {
 
 void SaveLoadManager::DeleteSaveFileAndReloadScene() {
   DeleteAllSaveFiles();
+  // With the automatic tester loaded, the board is reloaded under it instead of replacing everything.
+  if (engine::Scenes* scenes = engine::Scenes::Current()) {
+    if (engine::Scene* tester = scenes->GetSceneByName(QStringLiteral("Kelmo Tester")); tester && tester->Root()) {
+      for (QObject* child : tester->Root()->children()) {
+        if (child->metaObject()->indexOfMethod("UnloadMainSceneAndAddSplashScene()") < 0) continue;
+        QMetaObject::invokeMethod(child, "UnloadMainSceneAndAddSplashScene");
+        return;
+      }
+    }
+  }
   shell::Splash::LoadSplashScene();
 }
 

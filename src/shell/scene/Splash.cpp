@@ -23,7 +23,9 @@ void Splash::StartExec() {
     emit visibilityChanged();
     return;
   }
-  if (engine::Build::developmentBuild) {
+  // The automatic tester reloads the board under itself and cannot wait for a hand on the start button.
+  const engine::Scenes* scenes = engine::Scenes::Current();
+  if (engine::Build::developmentBuild && !(scenes && scenes->GetSceneByName(kTesterScene))) {
     startButtonVisible_ = true;
     emit visibilityChanged();
     return;

@@ -1,0 +1,1 @@
+#include "devtools/checks/SceneDirtyFlagChecker.h"

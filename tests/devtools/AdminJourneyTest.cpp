@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 
 #include "board/hub/KelmoSpawner.h"
 #include "core/storage/KelmoPlayerPrefs.h"
@@ -69,6 +71,13 @@ TEST_F(AdminJourney, TheEditorsButtonOpensThePanelWhichMarksTheGameAsACheatGameA
   Hub().SetCheatMode(false);
   EXPECT_TRUE(driver.IsShown("Admin Popup Button"));
   EXPECT_FALSE(driver.IsShown("adminPanel"));
+  // Out of a recording's way while Shift is held.
+  QTest::keyPress(&driver.Window(), Qt::Key_Shift);
+  driver.Advance(0.1);
+  EXPECT_FALSE(driver.IsShown("Admin Popup Button"));
+  QTest::keyRelease(&driver.Window(), Qt::Key_Shift);
+  driver.Advance(0.1);
+  EXPECT_TRUE(driver.IsShown("Admin Popup Button"));
 
   OpenPanel();
   EXPECT_TRUE(Hub().CheatMode());
@@ -184,6 +193,23 @@ TEST_F(AdminJourney, TheDeveloperSwitchesChangeWhatTheyName) {
   EXPECT_FALSE(Hub().CheckLuckyDrawShopWelcomed());
   EXPECT_EQ(Hub().LuckyDrawShopSaveData(), nullptr);
   EXPECT_TRUE(driver.IsTextVisible(Localized("\\Lucky Draw Shop data cleared.")));
+}
+
+TEST_F(AdminJourney, TheTestProgressMessageOpensFiveSecondsLaterForTenSeconds) {
+  OpenPanel();
+  driver.Tap(QStringLiteral("adminDummyProgress"));
+  driver.Advance(0.3);
+  EXPECT_FALSE(driver.IsShown("adminPanel"));
+  EXPECT_TRUE(driver.IsTextVisible(Localized("\\5초 후 테스트용 Progress Message창이 열립니다.")));
+  driver.Advance(4.4);
+  EXPECT_FALSE(driver.IsShown("progressMessage"));
+  driver.Advance(0.6);
+  EXPECT_TRUE(driver.IsShown("progressMessage"));
+  EXPECT_TRUE(driver.IsTextVisible(Localized("\\테스트 중... 10초 후 닫힙니다.")));
+  driver.Advance(9.5);
+  EXPECT_TRUE(driver.IsShown("progressMessage"));
+  driver.Advance(1);
+  EXPECT_FALSE(driver.IsShown("progressMessage"));
 }
 
 TEST_F(AdminJourney, TheServiceCommandCheckShowsTheTypedCommand) {

@@ -57,8 +57,6 @@ void Admin::Awake() {
 
 void Admin::OnDestroy() {
   if (Instance.Get() == this) Instance = nullptr;
-  // Game time belongs to the board: leaving it never keeps the fast forward on.
-  if (FastForwarding()) engine::Time::timeScale = 1;
 }
 
 void Admin::SetNoticeDbPostfixToDev() {

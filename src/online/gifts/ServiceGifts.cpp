@@ -88,22 +88,26 @@ class HubGiftTarget final : public IServiceGiftTarget {
 
 void ServiceGifts::CheckAndReceiveService() {
   KelmoLogManager::Add(KelmoLogEntry::Type::GameOpenService, 0, 0);
-  if (running) return;
+  if (*running) return;
   StartRoutine(CheckAndReceiveServiceCoro());
 }
 
 engine::Routine ServiceGifts::CheckAndReceiveServiceCoro() {
-  running = true;
+  // The flag outlives this component: a routine's frame may go after its owner.
+  const std::shared_ptr<bool> busy = running;
+  *busy = true;
+  // The progress message of this scene only: one that went with its scene reads as absent.
+  const engine::Published<platform::IPlatformProgressMessage> progress = shell::ProgressMessage::Instance;
   struct Done {
-    bool& running;
+    std::shared_ptr<bool> busy;
+    engine::Published<platform::IPlatformProgressMessage> progress;
     ~Done() {
-      running = false;
-      CloseProgress();
+      *busy = false;
+      if (platform::IPlatformProgressMessage* open = progress.Get()) open->Close();
     }
-  } done{running};
+  } done{busy, progress};
 
-  if (platform::IPlatformProgressMessage* progress = shell::ProgressMessage::Instance.Get())
-    progress->Open(shell::LocalizedText(kCheckingText));
+  if (platform::IPlatformProgressMessage* open = progress.Get()) open->Open(shell::LocalizedText(kCheckingText));
   auto answer = std::make_shared<DocumentAnswer>();
   const QString address = DocumentAddress(shell::ConfigPopup::BaseUrl(), QStringLiteral("service"),
                                           shell::ConfigPopup::ServiceId());

@@ -64,8 +64,13 @@ void CloseProgress() {
 // Closes the progress message however the routine that opened it ends: finished, failed, or ended
 // with its scene.
 struct ProgressGuard {
-  explicit ProgressGuard(const QString& text) { OpenProgress(text); }
-  ~ProgressGuard() { CloseProgress(); }
+  explicit ProgressGuard(const QString& text) : table(Table()) { OpenProgress(text); }
+  // The table of the scene that opened it: a routine's frame may go after its scene, and another
+  // scene's progress message is not this one's to close.
+  ~ProgressGuard() {
+    if (table && table->progressMessage) table->progressMessage->Close();
+  }
+  QPointer<platform::PlatformInterface> table;
   ProgressGuard(const ProgressGuard&) = delete;
   ProgressGuard& operator=(const ProgressGuard&) = delete;
 };

@@ -20,7 +20,8 @@ QString Text(const char* reference, std::initializer_list<core::FormatArg> args 
 class ServiceGiftJourney : public kelmo::test::JourneyTest {
  protected:
   ServiceGiftJourney() {
-    // The game asks the test's own stand-in for its documents.
+    // The game asks the test's own stand-in for its documents, which holds no notice.
+    kelmo::test::ExpectLog("Notice JSON 'fields' deserialization failed");
     shell::ConfigPopup::SetBaseUrl(services.DocumentBase());
     ReachBoard();
     DismissWelcome();
@@ -71,7 +72,7 @@ TEST_F(ServiceGiftJourney, AGiftArrivesOnPlatesOnceAndTheIdLineCountsIt) {
 
 TEST_F(ServiceGiftJourney, AMalformedEntryAfterAGoodOneGrantsNothing) {
   kelmo::test::ExpectLog("ServiceGifts:");
-  SeedGifts(QByteArray(kGemAndLevel) + R"(, "2": {"mapValue": {"fields": {"rice": {"integerValue": 100}}}})");
+  SeedGifts(QByteArray(kGemAndLevel) + R"(, "2": {"mapValue": {"fields": {"rice": {"integerValue": "lots"}}}})");
   screens.OpenSettings();
   screens.PressService();
   EXPECT_EQ(screens.DialogMessage(), Text("\\받은 서비스 항목이 없습니다."));
@@ -122,7 +123,10 @@ TEST_F(ServiceGiftJourney, AStalledCheckEndsWithItsBoardWhenThePlayerLeaves) {
   ReachBoard();
   driver.Advance(8);
   EXPECT_FALSE(screens.ProgressShown());
-  EXPECT_FALSE(screens.DialogShown());
+  // The new board greets the player as any new game does; nothing speaks of gifts.
+  EXPECT_FALSE(screens.DialogMessage().contains(Text("\\받은 서비스 항목이 없습니다.")));
+  EXPECT_FALSE(screens.DialogMessage().contains(Text("\\다음 항목을 받았습니다.")));
+  EXPECT_FALSE(screens.ToastShown());
   EXPECT_EQ(Plates(), 0);
   EXPECT_EQ(Hub().LastConsumedServiceIndex().ToInt(), 0);
 }

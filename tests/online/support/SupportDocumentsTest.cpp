@@ -60,7 +60,7 @@ TEST(SaveIncident, FailuresAreJoinedWithTheirTypes) {
   EXPECT_EQ(online::StackTraceMessage({}), QString());
 }
 
-TEST(SaveIncident, ErrorDeviceIdsUseTheReadableAlphabetAndStay) {
+TEST(SaveIncident, ErrorDeviceIdsUseTheReadableAlphabet) {
   const QRegularExpression shape(QStringLiteral("^E[ACEFGHJKMNQRTUVWXY346]{3}-[ACEFGHJKMNQRTUVWXY346]{3}$"));
   for (int i = 0; i < 200; ++i)
     ASSERT_TRUE(shape.match(online::ErrorReporter::NewErrorPseudoId()).hasMatch());

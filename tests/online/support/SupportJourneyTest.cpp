@@ -43,6 +43,8 @@ class SupportJourney : public ::testing::Test {
  protected:
   SupportJourney() {
     kelmo::test::JourneyTest::ToleratesLateTimeSources();
+    // The test's own stand-in holds no notice.
+    kelmo::test::ExpectLog("Notice JSON 'fields' deserialization failed");
     platform::SystemAddressOpener() = [this](const QString& address) { opened << address; };
   }
   ~SupportJourney() override {

@@ -109,8 +109,8 @@ engine::Routine ServiceGifts::CheckAndReceiveServiceCoro() {
 
   if (platform::IPlatformProgressMessage* open = progress.Get()) open->Open(shell::LocalizedText(kCheckingText));
   auto answer = std::make_shared<DocumentAnswer>();
-  const QString address = DocumentAddress(shell::ConfigPopup::BaseUrl(), QStringLiteral("service"),
-                                          shell::ConfigPopup::ServiceId());
+  const QString address =
+      DocumentAddress(shell::ConfigPopup::BaseUrl(), QStringLiteral("service"), shell::ConfigPopup::ServiceId());
   co_await GetDocument(address, kRequestTimeoutSec, answer);
   CloseProgress();
   if (answer->result == platform::HttpResult::ConnectionError) {
@@ -132,8 +132,7 @@ engine::Routine ServiceGifts::CheckAndReceiveServiceCoro() {
   try {
     // Every new entry is read before any is applied: a document with one bad entry grants nothing,
     // so that no gift is paid twice when the entry is mended.
-    const std::vector<ServiceEntry> entries =
-        ReadNewServiceEntries(*root, hub->LastConsumedServiceIndex().ToInt());
+    const std::vector<ServiceEntry> entries = ReadNewServiceEntries(*root, hub->LastConsumedServiceIndex().ToInt());
     HubGiftTarget target(*hub);
     outcome = ApplyServiceEntries(entries, target);
   } catch (const std::exception& e) {

@@ -1,7 +1,7 @@
 #include "online/support/ErrorReporter.h"
 
-#include <algorithm>
 #include <cxxabi.h>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -145,7 +145,8 @@ std::array<QByteArray, SaveIncidentContents::kSaveCount> ReadNewestSaves(const I
     try {
       if (core::KelmoFile::Exists(path)) saves[static_cast<size_t>(k)] = core::KelmoFile::ReadAllBytes(path);
     } catch (const std::exception& e) {
-      engine::Log::Warning(QStringLiteral("ErrorReporter: %1 is sent empty: %2").arg(path, QString::fromUtf8(e.what())));
+      engine::Log::Warning(
+          QStringLiteral("ErrorReporter: %1 is sent empty: %2").arg(path, QString::fromUtf8(e.what())));
     }
   }
   return saves;
@@ -228,8 +229,7 @@ std::optional<QByteArray> FindUserSave(const DocumentJson& root) {
     const DocumentJson& value = fields.at(name);
     if (!value.is_object()) throw DocumentError("'" + name + "' is not a value");
     if (value.empty()) continue;
-    const QByteArray save =
-        value.contains("bytesValue") ? BytesValue(value) : DecodeBase64Strict(StringValue(value));
+    const QByteArray save = value.contains("bytesValue") ? BytesValue(value) : DecodeBase64Strict(StringValue(value));
     if (!save.isEmpty()) return save;
   }
   return std::nullopt;
@@ -397,7 +397,8 @@ engine::Routine ErrorReporter::ProcessRecoveryCodeCoro(LoadExceptionList excepti
       }
     }
   } catch (const std::exception& e) {
-    engine::Log::Warning(QStringLiteral("ErrorReporter: recovery code '%1': %2").arg(code, QString::fromUtf8(e.what())));
+    engine::Log::Warning(
+        QStringLiteral("ErrorReporter: recovery code '%1': %2").arg(code, QString::fromUtf8(e.what())));
   }
   OpenFailureDialog(Localized(kRecoveryFailedText), exceptionList, st, notCriticalError);
 }

@@ -52,8 +52,8 @@ TEST_F(ServiceGiftJourney, AGiftArrivesOnPlatesOnceAndTheIdLineCountsIt) {
   const QString message = screens.DialogMessage();
   EXPECT_TRUE(message.startsWith(Text("\\다음 항목을 받았습니다.") + "\n\n")) << message.toStdString();
   EXPECT_TRUE(message.contains(Text("\\와사비 보석 {0:n0}개", {int64_t{500}}))) << message.toStdString();
-  EXPECT_TRUE(message.contains(QString::fromStdString(
-      core::LocalizedTextUtil::Localized(core::Data::DataSet->GetKelmoData(5)->name))))
+  EXPECT_TRUE(message.contains(
+      QString::fromStdString(core::LocalizedTextUtil::Localized(core::Data::DataSet->GetKelmoData(5)->name))))
       << message.toStdString();
   screens.TapDialogButton(1);
   screens.CloseSettings();
@@ -91,8 +91,8 @@ TEST_F(ServiceGiftJourney, AFailingDatabaseEndsInAToastOrADialog) {
     bool toast;
   };
   const Case cases[] = {
-      {"refuse", true}, {"stall", true}, {"cut", true}, {"status:500", false}, {"notjson", false},
-      {"huge", false},  {"wrongtypes", false},
+      {"refuse", true},   {"stall", true}, {"cut", true},         {"status:500", false},
+      {"notjson", false}, {"huge", false}, {"wrongtypes", false},
   };
   screens.OpenSettings();
   for (const Case& c : cases) {

@@ -56,7 +56,8 @@ TEST(SaveIncident, TheDocumentAlwaysHoldsTwelveFieldsInOrderWithoutWhitespace) {
 TEST(SaveIncident, FailuresAreJoinedWithTheirTypes) {
   const online::LoadExceptionList failures{std::make_exception_ptr(std::runtime_error("cut short")),
                                            std::make_exception_ptr(std::out_of_range("no such slot"))};
-  EXPECT_EQ(online::StackTraceMessage(failures), QStringLiteral("std::runtime_error: cut short///std::out_of_range: no such slot"));
+  EXPECT_EQ(online::StackTraceMessage(failures),
+            QStringLiteral("std::runtime_error: cut short///std::out_of_range: no such slot"));
   EXPECT_EQ(online::StackTraceMessage({}), QString());
 }
 

@@ -23,13 +23,23 @@ constexpr const char* kFetchFailedText = "\\서비스 정보 수신에 실패했
 constexpr const char* kReceivedText = "\\다음 항목을 받았습니다.";
 constexpr const char* kAllProcessedText = "\\모든 서비스 항목이 처리됐습니다.";
 constexpr const char* kNothingReceivedText = "\\받은 서비스 항목이 없습니다.";
+constexpr const char* kTitleText = "\\서비스";
+constexpr const char* kOkText = "\\확인";
 
 void CloseProgress() {
   if (platform::IPlatformProgressMessage* progress = shell::ProgressMessage::Instance.Get()) progress->Close();
 }
 
+// A one-button dialog under the service button's own name.
 void OpenDialog(const QString& message) {
-  if (platform::IPlatformConfirmPopup* dialog = shell::ConfirmPopup::Instance.Get()) dialog->Open(message);
+  platform::IPlatformConfirmPopup* dialog = shell::ConfirmPopup::Instance.Get();
+  if (!dialog) return;
+  dialog->OpenOneButtonPopup(
+      message,
+      [] {
+        if (platform::IPlatformConfirmPopup* open = shell::ConfirmPopup::Instance.Get()) open->Close();
+      },
+      shell::LocalizedText(kTitleText), shell::LocalizedText(kOkText), platform::Header::Normal);
 }
 
 void ShowToast(const QString& text, bool isError) {

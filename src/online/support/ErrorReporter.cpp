@@ -41,6 +41,8 @@ constexpr const char* kRecoveryFailedText =
 constexpr const char* kCheckingUserSaveCodeText = "\\유저 세이브 코드 확인중...";
 constexpr const char* kUserSaveFailedText =
     "\\유저 세이브 코드가 잘못됐거나, 복구 데이터가 존재하지 않습니다.\\n\\n확인을 눌러 처음 화면으로 돌아갑니다.";
+constexpr const char* kRecoveryCodeTitle = "\\복구 코드";
+constexpr const char* kOk = "\\확인";
 constexpr const char* kIncidentCollection = "save";
 constexpr const char* kRecoveryCollection = "recovery";
 constexpr const char* kFieldSeparator = "///";
@@ -102,13 +104,16 @@ void OpenFailureDialog(const QString& message, const LoadExceptionList& exceptio
     engine::Log::Error(QStringLiteral("ErrorReporter: no dialog to show: %1").arg(message));
     return;
   }
-  dialog->Open(message, [exceptionList, st, notCriticalError] {
-    if (notCriticalError) {
-      CloseDialog();
-    } else if (ISaveIncidentFlow* flow = Flow()) {
-      flow->ReturnToCriticalLoadError(exceptionList, st);
-    }
-  });
+  dialog->OpenOneButtonPopup(
+      message,
+      [exceptionList, st, notCriticalError] {
+        if (notCriticalError) {
+          CloseDialog();
+        } else if (ISaveIncidentFlow* flow = Flow()) {
+          flow->ReturnToCriticalLoadError(exceptionList, st);
+        }
+      },
+      Localized(kRecoveryCodeTitle), Localized(kOk), platform::Header::Normal);
 }
 
 QString ResultName(platform::HttpResult result) {
@@ -431,7 +436,10 @@ engine::Routine ErrorReporter::ProcessUserSaveCodeCoro(QString userSaveCode, QSt
     engine::Log::Warning(
         QStringLiteral("ErrorReporter: user save code '%1/%2': %3").arg(domain, code, QString::fromUtf8(e.what())));
   }
-  if (platform::IPlatformConfirmPopup* dialog = Dialog()) dialog->Open(Localized(kUserSaveFailedText));
+  if (platform::IPlatformConfirmPopup* dialog = Dialog())
+    dialog->OpenOneButtonPopup(
+        Localized(kUserSaveFailedText), [] { CloseDialog(); }, Localized(kRecoveryCodeTitle), Localized(kOk),
+        platform::Header::Normal);
 }
 
 }  // namespace online

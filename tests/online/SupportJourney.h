@@ -61,7 +61,15 @@ class SupportScreens {
     driver.Advance(0.5);
   }
   bool ToastShown() const { return driver.IsShown(QStringLiteral("toastStrip")); }
-  QString ToastText() const { return Property("toastText", "text", ToastShown()); }
+  QString ToastText() const {
+    QQuickItem* toast = driver.Find(QStringLiteral("toast"));
+    QObject* message = toast ? toast->property("message").value<QObject*>() : nullptr;
+    return ToastShown() && message ? message->property("text").toString() : QString();
+  }
+  // Waits until a toast has stretched open far enough to show its text.
+  void WaitForToast(int maxFrames = 600) {
+    driver.WaitUntil([&] { return !ToastText().isEmpty(); }, QStringLiteral("a toast"), maxFrames);
+  }
   // Lets the toast fold away, so that the next one is told apart.
   void WaitOutToast() {
     driver.WaitUntil([&] { return !ToastShown(); }, QStringLiteral("the toast to go"), 600);

@@ -107,8 +107,8 @@ void Apply(const ServiceCommand& command, IServiceGiftTarget& target, ServiceGif
       return;
     case Kind::MahjongCoin:
       if (!InCountRange(v)) return;
-      target.SetMahjongCoinAmount(static_cast<int32_t>(
-          std::clamp<int64_t>(int64_t{target.MahjongCoinAmount()} + v, INT32_MIN, INT32_MAX)));
+      target.SetMahjongCoinAmount(
+          static_cast<int32_t>(std::clamp<int64_t>(int64_t{target.MahjongCoinAmount()} + v, INT32_MIN, INT32_MAX)));
       granted(Type::ServiceMahjongCoin, Localized("\\켈모사천성 코인 {0}개", {v}));
       return;
     case Kind::FreeLuckyDrawTicket:

@@ -23,13 +23,23 @@ constexpr const char* kFetchFailedText = "\\서비스 정보 수신에 실패했
 constexpr const char* kReceivedText = "\\다음 항목을 받았습니다.";
 constexpr const char* kAllProcessedText = "\\모든 서비스 항목이 처리됐습니다.";
 constexpr const char* kNothingReceivedText = "\\받은 서비스 항목이 없습니다.";
+constexpr const char* kTitleText = "\\서비스";
+constexpr const char* kOkText = "\\확인";
 
 void CloseProgress() {
   if (platform::IPlatformProgressMessage* progress = shell::ProgressMessage::Instance.Get()) progress->Close();
 }
 
+// A one-button dialog under the service button's own name.
 void OpenDialog(const QString& message) {
-  if (platform::IPlatformConfirmPopup* dialog = shell::ConfirmPopup::Instance.Get()) dialog->Open(message);
+  platform::IPlatformConfirmPopup* dialog = shell::ConfirmPopup::Instance.Get();
+  if (!dialog) return;
+  dialog->OpenOneButtonPopup(
+      message,
+      [] {
+        if (platform::IPlatformConfirmPopup* open = shell::ConfirmPopup::Instance.Get()) open->Close();
+      },
+      shell::LocalizedText(kTitleText), shell::LocalizedText(kOkText), platform::Header::Normal);
 }
 
 void ShowToast(const QString& text, bool isError) {
@@ -88,25 +98,29 @@ class HubGiftTarget final : public IServiceGiftTarget {
 
 void ServiceGifts::CheckAndReceiveService() {
   KelmoLogManager::Add(KelmoLogEntry::Type::GameOpenService, 0, 0);
-  if (running) return;
+  if (*running) return;
   StartRoutine(CheckAndReceiveServiceCoro());
 }
 
 engine::Routine ServiceGifts::CheckAndReceiveServiceCoro() {
-  running = true;
+  // The flag outlives this component: a routine's frame may go after its owner.
+  const std::shared_ptr<bool> busy = running;
+  *busy = true;
+  // The progress message of this scene only: one that went with its scene reads as absent.
+  const engine::Published<platform::IPlatformProgressMessage> progress = shell::ProgressMessage::Instance;
   struct Done {
-    bool& running;
+    std::shared_ptr<bool> busy;
+    engine::Published<platform::IPlatformProgressMessage> progress;
     ~Done() {
-      running = false;
-      CloseProgress();
+      *busy = false;
+      if (platform::IPlatformProgressMessage* open = progress.Get()) open->Close();
     }
-  } done{running};
+  } done{busy, progress};
 
-  if (platform::IPlatformProgressMessage* progress = shell::ProgressMessage::Instance.Get())
-    progress->Open(shell::LocalizedText(kCheckingText));
+  if (platform::IPlatformProgressMessage* open = progress.Get()) open->Open(shell::LocalizedText(kCheckingText));
   auto answer = std::make_shared<DocumentAnswer>();
-  const QString address = DocumentAddress(shell::ConfigPopup::BaseUrl(), QStringLiteral("service"),
-                                          shell::ConfigPopup::ServiceId());
+  const QString address =
+      DocumentAddress(shell::ConfigPopup::BaseUrl(), QStringLiteral("service"), shell::ConfigPopup::ServiceId());
   co_await GetDocument(address, kRequestTimeoutSec, answer);
   CloseProgress();
   if (answer->result == platform::HttpResult::ConnectionError) {
@@ -128,8 +142,7 @@ engine::Routine ServiceGifts::CheckAndReceiveServiceCoro() {
   try {
     // Every new entry is read before any is applied: a document with one bad entry grants nothing,
     // so that no gift is paid twice when the entry is mended.
-    const std::vector<ServiceEntry> entries =
-        ReadNewServiceEntries(*root, hub->LastConsumedServiceIndex().ToInt());
+    const std::vector<ServiceEntry> entries = ReadNewServiceEntries(*root, hub->LastConsumedServiceIndex().ToInt());
     HubGiftTarget target(*hub);
     outcome = ApplyServiceEntries(entries, target);
   } catch (const std::exception& e) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -21,7 +23,7 @@ class ServiceGifts : public engine::Component {
   engine::Routine CheckAndReceiveServiceCoro();
 
  private:
-  bool running = false;
+  std::shared_ptr<bool> running = std::make_shared<bool>(false);
 };
 
 }  // namespace online

@@ -1,7 +1,7 @@
 #include "online/support/ErrorReporter.h"
 
-#include <algorithm>
 #include <cxxabi.h>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -41,6 +41,8 @@ constexpr const char* kRecoveryFailedText =
 constexpr const char* kCheckingUserSaveCodeText = "\\유저 세이브 코드 확인중...";
 constexpr const char* kUserSaveFailedText =
     "\\유저 세이브 코드가 잘못됐거나, 복구 데이터가 존재하지 않습니다.\\n\\n확인을 눌러 처음 화면으로 돌아갑니다.";
+constexpr const char* kRecoveryCodeTitle = "\\복구 코드";
+constexpr const char* kOk = "\\확인";
 constexpr const char* kIncidentCollection = "save";
 constexpr const char* kRecoveryCollection = "recovery";
 constexpr const char* kFieldSeparator = "///";
@@ -64,8 +66,13 @@ void CloseProgress() {
 // Closes the progress message however the routine that opened it ends: finished, failed, or ended
 // with its scene.
 struct ProgressGuard {
-  explicit ProgressGuard(const QString& text) { OpenProgress(text); }
-  ~ProgressGuard() { CloseProgress(); }
+  explicit ProgressGuard(const QString& text) : table(Table()) { OpenProgress(text); }
+  // The table of the scene that opened it: a routine's frame may go after its scene, and another
+  // scene's progress message is not this one's to close.
+  ~ProgressGuard() {
+    if (table && table->progressMessage) table->progressMessage->Close();
+  }
+  QPointer<platform::PlatformInterface> table;
   ProgressGuard(const ProgressGuard&) = delete;
   ProgressGuard& operator=(const ProgressGuard&) = delete;
 };
@@ -97,13 +104,16 @@ void OpenFailureDialog(const QString& message, const LoadExceptionList& exceptio
     engine::Log::Error(QStringLiteral("ErrorReporter: no dialog to show: %1").arg(message));
     return;
   }
-  dialog->Open(message, [exceptionList, st, notCriticalError] {
-    if (notCriticalError) {
-      CloseDialog();
-    } else if (ISaveIncidentFlow* flow = Flow()) {
-      flow->ReturnToCriticalLoadError(exceptionList, st);
-    }
-  });
+  dialog->OpenOneButtonPopup(
+      message,
+      [exceptionList, st, notCriticalError] {
+        if (notCriticalError) {
+          CloseDialog();
+        } else if (ISaveIncidentFlow* flow = Flow()) {
+          flow->ReturnToCriticalLoadError(exceptionList, st);
+        }
+      },
+      Localized(kRecoveryCodeTitle), Localized(kOk), platform::Header::Normal);
 }
 
 QString ResultName(platform::HttpResult result) {
@@ -140,7 +150,8 @@ std::array<QByteArray, SaveIncidentContents::kSaveCount> ReadNewestSaves(const I
     try {
       if (core::KelmoFile::Exists(path)) saves[static_cast<size_t>(k)] = core::KelmoFile::ReadAllBytes(path);
     } catch (const std::exception& e) {
-      engine::Log::Warning(QStringLiteral("ErrorReporter: %1 is sent empty: %2").arg(path, QString::fromUtf8(e.what())));
+      engine::Log::Warning(
+          QStringLiteral("ErrorReporter: %1 is sent empty: %2").arg(path, QString::fromUtf8(e.what())));
     }
   }
   return saves;
@@ -223,8 +234,7 @@ std::optional<QByteArray> FindUserSave(const DocumentJson& root) {
     const DocumentJson& value = fields.at(name);
     if (!value.is_object()) throw DocumentError("'" + name + "' is not a value");
     if (value.empty()) continue;
-    const QByteArray save =
-        value.contains("bytesValue") ? BytesValue(value) : DecodeBase64Strict(StringValue(value));
+    const QByteArray save = value.contains("bytesValue") ? BytesValue(value) : DecodeBase64Strict(StringValue(value));
     if (!save.isEmpty()) return save;
   }
   return std::nullopt;
@@ -392,7 +402,8 @@ engine::Routine ErrorReporter::ProcessRecoveryCodeCoro(LoadExceptionList excepti
       }
     }
   } catch (const std::exception& e) {
-    engine::Log::Warning(QStringLiteral("ErrorReporter: recovery code '%1': %2").arg(code, QString::fromUtf8(e.what())));
+    engine::Log::Warning(
+        QStringLiteral("ErrorReporter: recovery code '%1': %2").arg(code, QString::fromUtf8(e.what())));
   }
   OpenFailureDialog(Localized(kRecoveryFailedText), exceptionList, st, notCriticalError);
 }
@@ -425,7 +436,10 @@ engine::Routine ErrorReporter::ProcessUserSaveCodeCoro(QString userSaveCode, QSt
     engine::Log::Warning(
         QStringLiteral("ErrorReporter: user save code '%1/%2': %3").arg(domain, code, QString::fromUtf8(e.what())));
   }
-  if (platform::IPlatformConfirmPopup* dialog = Dialog()) dialog->Open(Localized(kUserSaveFailedText));
+  if (platform::IPlatformConfirmPopup* dialog = Dialog())
+    dialog->OpenOneButtonPopup(
+        Localized(kUserSaveFailedText), [] { CloseDialog(); }, Localized(kRecoveryCodeTitle), Localized(kOk),
+        platform::Header::Normal);
 }
 
 }  // namespace online

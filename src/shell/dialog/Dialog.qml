@@ -105,7 +105,8 @@ PopupCanvas {
         id: messageArea
         x: card.pad
         width: card.inner
-        height: Math.min(message.implicitHeight, 360)
+        // As tall as the window allows beside the title and buttons; a longer message scrolls.
+        height: Math.min(message.implicitHeight, Math.max(360, dialog.height - 400))
         contentHeight: message.implicitHeight
         interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds

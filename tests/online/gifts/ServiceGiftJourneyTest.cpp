@@ -20,7 +20,8 @@ QString Text(const char* reference, std::initializer_list<core::FormatArg> args 
 class ServiceGiftJourney : public kelmo::test::JourneyTest {
  protected:
   ServiceGiftJourney() {
-    // The game asks the test's own stand-in for its documents.
+    // The game asks the test's own stand-in for its documents, which holds no notice.
+    kelmo::test::ExpectLog("Notice JSON 'fields' deserialization failed");
     shell::ConfigPopup::SetBaseUrl(services.DocumentBase());
     ReachBoard();
     DismissWelcome();
@@ -51,8 +52,8 @@ TEST_F(ServiceGiftJourney, AGiftArrivesOnPlatesOnceAndTheIdLineCountsIt) {
   const QString message = screens.DialogMessage();
   EXPECT_TRUE(message.startsWith(Text("\\다음 항목을 받았습니다.") + "\n\n")) << message.toStdString();
   EXPECT_TRUE(message.contains(Text("\\와사비 보석 {0:n0}개", {int64_t{500}}))) << message.toStdString();
-  EXPECT_TRUE(message.contains(QString::fromStdString(
-      core::LocalizedTextUtil::Localized(core::Data::DataSet->GetKelmoData(5)->name))))
+  EXPECT_TRUE(message.contains(
+      QString::fromStdString(core::LocalizedTextUtil::Localized(core::Data::DataSet->GetKelmoData(5)->name))))
       << message.toStdString();
   screens.TapDialogButton(1);
   screens.CloseSettings();
@@ -71,7 +72,7 @@ TEST_F(ServiceGiftJourney, AGiftArrivesOnPlatesOnceAndTheIdLineCountsIt) {
 
 TEST_F(ServiceGiftJourney, AMalformedEntryAfterAGoodOneGrantsNothing) {
   kelmo::test::ExpectLog("ServiceGifts:");
-  SeedGifts(QByteArray(kGemAndLevel) + R"(, "2": {"mapValue": {"fields": {"rice": {"integerValue": 100}}}})");
+  SeedGifts(QByteArray(kGemAndLevel) + R"(, "2": {"mapValue": {"fields": {"rice": {"integerValue": "lots"}}}})");
   screens.OpenSettings();
   screens.PressService();
   EXPECT_EQ(screens.DialogMessage(), Text("\\받은 서비스 항목이 없습니다."));
@@ -90,8 +91,8 @@ TEST_F(ServiceGiftJourney, AFailingDatabaseEndsInAToastOrADialog) {
     bool toast;
   };
   const Case cases[] = {
-      {"refuse", true}, {"stall", true}, {"cut", true}, {"status:500", false}, {"notjson", false},
-      {"huge", false},  {"wrongtypes", false},
+      {"refuse", true},   {"stall", true}, {"cut", true},         {"status:500", false},
+      {"notjson", false}, {"huge", false}, {"wrongtypes", false},
   };
   screens.OpenSettings();
   for (const Case& c : cases) {
@@ -122,7 +123,10 @@ TEST_F(ServiceGiftJourney, AStalledCheckEndsWithItsBoardWhenThePlayerLeaves) {
   ReachBoard();
   driver.Advance(8);
   EXPECT_FALSE(screens.ProgressShown());
-  EXPECT_FALSE(screens.DialogShown());
+  // The new board greets the player as any new game does; nothing speaks of gifts.
+  EXPECT_FALSE(screens.DialogMessage().contains(Text("\\받은 서비스 항목이 없습니다.")));
+  EXPECT_FALSE(screens.DialogMessage().contains(Text("\\다음 항목을 받았습니다.")));
+  EXPECT_FALSE(screens.ToastShown());
   EXPECT_EQ(Plates(), 0);
   EXPECT_EQ(Hub().LastConsumedServiceIndex().ToInt(), 0);
 }

@@ -41,7 +41,8 @@ struct RecordingGame : online::IServiceGiftTarget {
 };
 
 DocumentJson Doc(const std::string& fields) {
-  return *online::ParseDocumentObject(QByteArray::fromStdString(R"({"name": "service/1", "fields": {)" + fields + "}}"));
+  return *online::ParseDocumentObject(
+      QByteArray::fromStdString(R"({"name": "service/1", "fields": {)" + fields + "}}"));
 }
 
 // Entry `number` holding `commands` (members of its map's "fields").
@@ -83,12 +84,12 @@ TEST_F(ServiceGiftRules, OnlyEntriesAboveTheSavedIndexAreReadInDocumentOrder) {
 TEST_F(ServiceGiftRules, AnUnreadableNewEntryFailsTheWholePassBeforeAnythingIsApplied) {
   const std::string good = Entry("1", Int("gem", "500"));
   for (const std::string& bad : {
-           Entry("2", R"("gem": {"integerValue": 500})"),             // a number where the text belongs
-           Entry("2", Int("gem", "5x")),                              // not decimal
-           Entry("2", Int("mahjongCoin", "3000000000")),              // past 32 bits
-           Entry("2", Int("rice", "99999999999999999999")),           // past 64 bits
-           Entry("2", R"("gem": {"stringValue": "500"})"),            // no integerValue
-           std::string(R"("2": {"stringValue": "no map"})"),          // not an entry map
+           Entry("2", R"("gem": {"integerValue": 500})"),     // a number where the text belongs
+           Entry("2", Int("gem", "5x")),                      // not decimal
+           Entry("2", Int("mahjongCoin", "3000000000")),      // past 32 bits
+           Entry("2", Int("rice", "99999999999999999999")),   // past 64 bits
+           Entry("2", R"("gem": {"stringValue": "500"})"),    // no integerValue
+           std::string(R"("2": {"stringValue": "no map"})"),  // not an entry map
        }) {
     EXPECT_THROW(online::ReadNewServiceEntries(Doc(good + "," + bad), 0), online::DocumentError) << bad;
   }
@@ -163,14 +164,14 @@ TEST_F(ServiceGiftRules, TileCoinsAddUpAndCorrectionsReportOldAndNew) {
 }
 
 TEST_F(ServiceGiftRules, ModeSwitchesSayWhetherTheyChangedAnything) {
-  const auto doc = Doc(Entry("1", R"("setCheatModeFlag": {})") + "," + Entry("2", R"("setCheatModeFlag": {})") + "," +
-                       Entry("3", R"("clearCheatModeFlag": {})") + "," +
-                       Entry("4", Int(online::kAdOutageGiftKey, "1")) + "," +
-                       Entry("5", Int(online::kAdOutageGiftKey, "0")));
+  const auto doc =
+      Doc(Entry("1", R"("setCheatModeFlag": {})") + "," + Entry("2", R"("setCheatModeFlag": {})") + "," +
+          Entry("3", R"("clearCheatModeFlag": {})") + "," + Entry("4", Int(online::kAdOutageGiftKey, "1")) + "," +
+          Entry("5", Int(online::kAdOutageGiftKey, "0")));
   const auto outcome = online::ApplyServiceEntries(online::ReadNewServiceEntries(doc, 0), game);
-  EXPECT_EQ(outcome.lines, QStringList({"Admin Mode Set", "Admin Mode Already Set", "Admin Mode Cleared",
-                                        "setAdOutageGiftPending: False to True",
-                                        "setAdOutageGiftPending: True to False"}));
+  EXPECT_EQ(outcome.lines,
+            QStringList({"Admin Mode Set", "Admin Mode Already Set", "Admin Mode Cleared",
+                         "setAdOutageGiftPending: False to True", "setAdOutageGiftPending: True to False"}));
   EXPECT_FALSE(game.cheat);
   EXPECT_FALSE(game.outage);
   EXPECT_EQ(outcome.lastIndex, 5);

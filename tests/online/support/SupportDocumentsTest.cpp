@@ -56,11 +56,12 @@ TEST(SaveIncident, TheDocumentAlwaysHoldsTwelveFieldsInOrderWithoutWhitespace) {
 TEST(SaveIncident, FailuresAreJoinedWithTheirTypes) {
   const online::LoadExceptionList failures{std::make_exception_ptr(std::runtime_error("cut short")),
                                            std::make_exception_ptr(std::out_of_range("no such slot"))};
-  EXPECT_EQ(online::StackTraceMessage(failures), QStringLiteral("std::runtime_error: cut short///std::out_of_range: no such slot"));
+  EXPECT_EQ(online::StackTraceMessage(failures),
+            QStringLiteral("std::runtime_error: cut short///std::out_of_range: no such slot"));
   EXPECT_EQ(online::StackTraceMessage({}), QString());
 }
 
-TEST(SaveIncident, ErrorDeviceIdsUseTheReadableAlphabetAndStay) {
+TEST(SaveIncident, ErrorDeviceIdsUseTheReadableAlphabet) {
   const QRegularExpression shape(QStringLiteral("^E[ACEFGHJKMNQRTUVWXY346]{3}-[ACEFGHJKMNQRTUVWXY346]{3}$"));
   for (int i = 0; i < 200; ++i)
     ASSERT_TRUE(shape.match(online::ErrorReporter::NewErrorPseudoId()).hasMatch());

@@ -43,6 +43,8 @@ class SupportJourney : public ::testing::Test {
  protected:
   SupportJourney() {
     kelmo::test::JourneyTest::ToleratesLateTimeSources();
+    // The test's own stand-in holds no notice.
+    kelmo::test::ExpectLog("Notice JSON 'fields' deserialization failed");
     platform::SystemAddressOpener() = [this](const QString& address) { opened << address; };
   }
   ~SupportJourney() override {
@@ -161,7 +163,8 @@ TEST_F(SupportJourney, ABrokenRingIsUploadedAndARecoveryEntryForThisDeviceBrings
   EXPECT_TRUE(QRegularExpression("^E[A-Z0-9]{3}-[A-Z0-9]{3}$").match(deviceId).hasMatch());
   EXPECT_TRUE(message.contains(deviceId)) << message.toStdString();
 
-  const QJsonObject fields = QJsonDocument::fromJson(services.ReadDocument("save", deviceId)).object()["fields"].toObject();
+  const QJsonObject fields =
+      QJsonDocument::fromJson(services.ReadDocument("save", deviceId)).object()["fields"].toObject();
   EXPECT_EQ(fields.size(), 12);
   // The pointer names save.dat; one slot older is save8.dat, and so on round the ring.
   EXPECT_EQ(QByteArray::fromBase64(fields["saveData"].toObject()["bytesValue"].toString().toLatin1()),
@@ -180,13 +183,14 @@ TEST_F(SupportJourney, ABrokenRingIsUploadedAndARecoveryEntryForThisDeviceBrings
   EXPECT_EQ(opened.size(), 1);
   ASSERT_EQ(DialogTitle(), Text("\\업로드 완료"));
 
-  SeedRecovery(deviceId, deviceId, GoodSave(7, 2));
+  const QByteArray repaired = GoodSave(7, 2);
+  SeedRecovery(deviceId, deviceId, repaired);
   driver->Tap("dialogButton2");  // Enter code
   EnterRecoveryCode(QString());  // blank: this device's own entry
   driver->WaitFor("splashProgressBar", 600);
   EXPECT_EQ(SlotOnDisk(), 1);
   auto after = SaveFiles();
-  EXPECT_EQ(after.at("save1.dat"), GoodSave(7, 2)) << "in place of the oldest file";
+  EXPECT_EQ(after.at("save1.dat"), repaired) << "in place of the oldest file";
   after.erase("save1.dat");
   auto others = broken;
   others.erase("save1.dat");
@@ -211,7 +215,7 @@ TEST_F(SupportJourney, AFailedUploadOrRecoveryAlwaysLeadsBackToTheCriticalDialog
     services.SetFault("db:save", c.fault);
     WaitForCriticalDialog();
     driver->Tap("dialogButton1");  // Yes
-    driver->WaitUntil([&] { return screens->ToastShown(); }, "the failure toast", 4200);
+    screens->WaitForToast(4200);
     EXPECT_EQ(screens->ToastText(), QString::fromLatin1(c.toast)) << c.fault;
     WaitForCriticalDialog();
     screens->WaitOutToast();
@@ -233,7 +237,7 @@ TEST_F(SupportJourney, AFailedUploadOrRecoveryAlwaysLeadsBackToTheCriticalDialog
   UploadFromCriticalDialog();
   driver->Tap("dialogButton2");
   EnterRecoveryCode(QString());
-  driver->WaitUntil([&] { return screens->ToastShown(); }, "the failure toast");
+  screens->WaitForToast();
   EXPECT_EQ(screens->ToastText(), Text("\\복구 정보 수신에 실패했습니다."));
   WaitForCriticalDialog();
   EXPECT_FALSE(driver->IsShown("Canvas")) << "the board stays hidden behind the dialogs";
@@ -265,6 +269,20 @@ TEST_F(SupportJourney, AfterANonCriticalUploadAWrongCodeReturnsToTheGame) {
   EXPECT_FALSE(screens->DialogShown()) << "back to the game";
   EXPECT_TRUE(driver->IsShown("Canvas"));
 
+  // No answer to the code: the toast alone, and the game goes on.
+  services.SetFault("db:recovery", "refuse");
+  reporter->StartRoutine(reporter->UploadSaveFileIncidentAsync({}, "NO CRITICAL ERROR", true));
+  driver->WaitUntil([&] { return DialogTitle() == Text("\\업로드 완료") && screens->DialogShown(); },
+                    "the upload to end", 1200);
+  driver->Advance(0.4);
+  driver->Tap("dialogButton2");
+  EnterRecoveryCode("E000-000");
+  screens->WaitForToast();
+  EXPECT_EQ(screens->ToastText(), Text("\\복구 정보 수신에 실패했습니다."));
+  driver->Advance(0.5);
+  EXPECT_FALSE(screens->DialogShown());
+  screens->WaitOutToast();
+
   services.SetFault("db:save", "status:503");
   reporter->StartRoutine(reporter->UploadSaveFileIncidentAsync({}, "NO CRITICAL ERROR", true));
   WaitForDialog(QStringLiteral("SAVE FILE UPLOAD FAILED: ProtocolError"));
@@ -281,8 +299,9 @@ TEST_F(SupportJourney, AUserSaveCodeReplacesTheRingOnlyOnceItsFileIsWritten) {
   Start();
   driver->Advance(1);
   const QByteArray kept = GoodSave(9, 3);
-  services.SeedDocument("save", "U-42", ("{\"fields\": {\"saveData\": {\"bytesValue\": \"" + kept.toBase64() +
-                                         "\"}, \"saveData1\": {\"bytesValue\": \"\"}}}"));
+  services.SeedDocument("save", "U-42",
+                        ("{\"fields\": {\"saveData\": {\"bytesValue\": \"" + kept.toBase64() +
+                         "\"}, \"saveData1\": {\"bytesValue\": \"\"}}}"));
   online::ErrorReporter* reporter = online::ErrorReporter::Instance.data();
   ASSERT_TRUE(reporter);
 
@@ -290,8 +309,9 @@ TEST_F(SupportJourney, AUserSaveCodeReplacesTheRingOnlyOnceItsFileIsWritten) {
   ASSERT_TRUE(QDir(DataFolder()).mkdir("save1.dat"));
   const auto before = SaveFiles();
   reporter->ProcessUserSaveCode(" U-42 ", "save");
-  WaitForDialog(Text("\\유저 세이브 코드가 잘못됐거나, 복구 데이터가 존재하지 않습니다.\\n\\n확인을 눌러 처음 화면으로 "
-                     "돌아갑니다."));
+  WaitForDialog(
+      Text("\\유저 세이브 코드가 잘못됐거나, 복구 데이터가 존재하지 않습니다.\\n\\n확인을 눌러 처음 화면으로 "
+           "돌아갑니다."));
   driver->Tap("dialogButton1");
   EXPECT_EQ(SaveFiles(), before);
   QDir(DataFolder()).rmdir("save1.dat");

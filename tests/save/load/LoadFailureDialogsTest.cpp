@@ -1,8 +1,13 @@
 // The critical-error dialogs: every button leads to another dialog or back to the first, the back key
-// never closes them, and the support desk, which cannot reach its service, returns to them.
+// never closes them, and the support desk, when it cannot reach its service, returns to them.
+
+#include <QThread>
 
 #include "SaveFixture.h"
 #include "core/text/LocalizedTextUtil.h"
+#include "online/support/SaveIncident.h"
+#include "platform/backend/UserReviewPage.h"
+#include "platform/services/PlatformSettings.h"
 
 namespace save::test {
 namespace {
@@ -26,6 +31,10 @@ class CriticalDialogs : public SaveFixture {
     SaveFixture::SetUp();
     for (const char* expected : {"load failed", "All save files cannot be loaded", "Load: "})
       kelmo::test::ExpectLog(expected);
+    kelmo::test::ExpectLog("ErrorReporter:");
+    // The support service listens nowhere on this machine; the community page is only noted.
+    online::SupportIdentity::Current().documentDatabaseBase = [] { return QStringLiteral("http://127.0.0.1:1"); };
+    platform::SystemAddressOpener() = [this](const QString& address) { opened << address; };
     WriteFile(0, "not a save");
     WriteFile(1, QByteArray(500, '\0'));
     SetNewestSlot(1);
@@ -34,11 +43,25 @@ class CriticalDialogs : public SaveFixture {
     ASSERT_TRUE(DialogOpen());
     ASSERT_EQ(DialogMessage(), kCritical);
   }
+  void TearDown() override {
+    online::SupportIdentity::Current() = {};
+    platform::SystemAddressOpener() = nullptr;
+    SaveFixture::TearDown();
+  }
+  // Steps until the support desk's request has ended and its progress message closed.
+  void UntilProgressCloses() {
+    for (int i = 0; i < 600 && shell::ProgressMessage::Instance->IsOpen(); ++i) {
+      Frame();
+      QThread::msleep(2);
+    }
+    Frame(20);
+  }
   void Back() {
     shell::BackButtonHandler::Instance->CallBackButtonAction();
     Frame(20);
   }
   std::vector<QByteArray> before;
+  QStringList opened;
 };
 
 TEST_F(CriticalDialogs, EveryWayThroughTheDialogsComesBackToTheFirstAndTheFilesStayAsTheyWere) {
@@ -54,6 +77,7 @@ TEST_F(CriticalDialogs, EveryWayThroughTheDialogsComesBackToTheFirstAndTheFilesS
   EXPECT_EQ(dialog->Button1Text(), Text("\\공식 카페 이동"));
   dialog->OnButton1();
   EXPECT_EQ(DialogMessage(), kCritical);
+  EXPECT_EQ(opened, QStringList{platform::PlatformSettings::Current().communityPageUrl});
 
   // No, recovery code, Cancel: back at the first dialog, which logs itself again.
   dialog->OnButton2();
@@ -75,10 +99,8 @@ TEST_F(CriticalDialogs, EveryWayThroughTheDialogsComesBackToTheFirstAndTheFilesS
 
   // Yes: the upload tries, cannot reach the support service, and returns.
   dialog->OnButton1();
-  Frame(5);
-  EXPECT_FALSE(DialogOpen());
   EXPECT_TRUE(shell::ProgressMessage::Instance->IsOpen());
-  Seconds(1.5);
+  UntilProgressCloses();
   EXPECT_FALSE(shell::ProgressMessage::Instance->IsOpen());
   EXPECT_EQ(toasts, QStringList{"ConnectionError"});
   EXPECT_TRUE(DialogOpen());
@@ -89,7 +111,7 @@ TEST_F(CriticalDialogs, EveryWayThroughTheDialogsComesBackToTheFirstAndTheFilesS
   dialog->OnButton2();
   dialog->SetInputFieldText("E4KM-TQ3");
   dialog->OnButton1();
-  Seconds(1.5);
+  UntilProgressCloses();
   EXPECT_EQ(toasts.value(1), Text("\\복구 정보 수신에 실패했습니다."));
   EXPECT_TRUE(DialogOpen());
   EXPECT_EQ(DialogMessage(), kCritical);

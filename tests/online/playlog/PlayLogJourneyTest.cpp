@@ -91,9 +91,8 @@ TEST_F(PlayLogJourney, ANewGameAndAMergeShowInTheViewerGoUpAndComeBackByTheDevic
   EXPECT_EQ(file.size() % KelmoLogEntry::kByteLength, 0);
   const std::vector<KelmoLogEntry> entries = KelmoLogManager::Read(0, 0, KelmoLogManager::Count());
   const auto typeAt = [&](KelmoLogEntry::Type type) {
-    return std::find_if(entries.begin(), entries.end(), [type](const KelmoLogEntry& e) {
-      return e.type == static_cast<int>(type);
-    });
+    return std::find_if(entries.begin(), entries.end(),
+                        [type](const KelmoLogEntry& e) { return e.type == static_cast<int>(type); });
   };
   const auto reset = typeAt(KelmoLogEntry::Type::GameReset);
   const auto merge = typeAt(KelmoLogEntry::Type::KelmoMergeManual);

@@ -19,8 +19,8 @@ namespace kelmo::test {
 class JourneyTest : public ::testing::Test {
  public:
   // Points the game's time sources at a kelmo-services of this test's own, started here, and its notice
-  // sources, unless the journey chose its own, at a port of this machine where nothing listens: a
-  // notice host that some other program runs on the default port never reaches a journey.
+  // sources and game server, unless the journey chose its own, at a port of this machine where nothing
+  // listens: a stand-in that some other program runs on the default port never reaches a journey.
   // `serviceArguments` go to kelmo-services (a fixed --clock, a --source that fails).
   static driver::Driver::Options WithLocalTime(LocalServices& services, driver::Driver::Options options,
                                                const QStringList& serviceArguments = {}) {
@@ -35,6 +35,8 @@ class JourneyTest : public ::testing::Test {
       options.configuration.noticeFileAddress = QStringLiteral("http://127.0.0.1:1/notice.json");
     if (options.configuration.documentDatabaseBase == defaults.documentDatabaseBase)
       options.configuration.documentDatabaseBase = QStringLiteral("http://127.0.0.1:1/");
+    if (options.configuration.gameServerBase == defaults.gameServerBase)
+      options.configuration.gameServerBase = QStringLiteral("http://127.0.0.1:1");
     return options;
   }
 

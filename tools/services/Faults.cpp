@@ -61,7 +61,11 @@ bool FaultTable::IsRouteName(const std::string& route) {
   return false;
 }
 
-void FaultTable::Set(const std::string& route, const Fault& fault) {
+void FaultTable::Set(std::string route, const Fault& fault) {
+  // "game:/ping" names the route as "game:ping" does.
+  if (const size_t colon = route.find(':'); colon != std::string::npos)
+    while (route.size() > colon + 1 && route[colon + 1] == '/')
+      route.erase(colon + 1, 1);
   {
     std::lock_guard lock(mutex_);
     if (fault.kind == Fault::Kind::Ok)

@@ -40,7 +40,7 @@ class FaultTable {
   static bool IsRouteName(const std::string& route);
 
   // Sets (or, with Ok, lifts) the fault of `route`; wakes every stalled request to look again.
-  void Set(const std::string& route, const Fault& fault);
+  void Set(std::string route, const Fault& fault);
   Fault Find(const std::string& family, const std::string& name) const;
   std::map<std::string, std::string> Listed() const;
 

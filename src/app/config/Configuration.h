@@ -30,11 +30,13 @@ struct Configuration {
   int ntpPort = 8123;
   QStringList timeWebAddresses{"http://127.0.0.1:8123/time/4", "http://127.0.0.1:8123/time/5",
                                "http://127.0.0.1:8123/time/6"};
-  // Static file host of the table updater (files below it at <version>/Kelmo.bytes), document database
-  // and game server.
+  // Static file host of the table updater (files below it at <version>/Kelmo.bytes), the document
+  // database's documents root (a collection and an id follow it) and the game server (its routes follow
+  // it; the editor asks http://127.0.0.1:21090 instead). All three are kelmo-services by default
+  // (docs/services.md).
   QString fileHostBase = "http://127.0.0.1:8123/files";
-  QString documentDatabaseBase = "http://127.0.0.1:8125/";
-  QString gameServerBase = "http://127.0.0.1:8126/";
+  QString documentDatabaseBase = "http://127.0.0.1:8123/v1beta1/projects/kelmo-local/databases/(default)/documents";
+  QString gameServerBase = "http://127.0.0.1:8123";
   // The operators' notice file on the static file host, asked when the document database does not answer.
   QString noticeFileAddress = "http://127.0.0.1:8123/files/notice.json";
 

@@ -193,7 +193,7 @@ TEST_F(ServicesTest, AMissingDocumentIs404WithAnObjectWithoutFieldsAndASeededOne
 }
 
 TEST_F(ServicesTest, NoRequestNamesAFileOutsideItsFolder) {
-  // A document and a file beside the data folder that no request may reach.
+  // A document beside the data folder, where each of these names would lead without the checks.
   QDir outside(services.DataFolder());
   ASSERT_TRUE(outside.cdUp());
   const QString secret = outside.filePath(QStringLiteral("secret.json"));
@@ -204,10 +204,10 @@ TEST_F(ServicesTest, NoRequestNamesAFileOutsideItsFolder) {
   const std::string documents = kDocuments;
   const std::string longName(201, 'a');
   for (const std::string& rest :
-       {std::string("../../../secret"), std::string("%2e%2e/%2e%2e/%2e%2e/secret"),
-        std::string("save/..%2F..%2F..%2Fsecret"), std::string("save%2F..%2F..%2F..%2Fsecret/x"),
-        std::string("save/a%00b"), std::string("save/a.b"), std::string("save/a%20b"), std::string("save/a/b/c"),
-        std::string("save/") + longName, std::string("save/"), longName + "/x"}) {
+       {std::string("../../secret"), std::string("%2e%2e/%2e%2e/secret"), std::string("save/..%2F..%2F..%2Fsecret"),
+        std::string("save%2F..%2F..%2F..%2Fsecret/x"), std::string("save/a%00b"), std::string("save/a.b"),
+        std::string("save/a%20b"), std::string("save/a/b/c"), std::string("save/") + longName, std::string("save/"),
+        longName + "/x"}) {
     SCOPED_TRACE(rest);
     const Raw read = RawExchange(services.Port(), Get(documents + rest));
     EXPECT_EQ(StatusOf(read), 400) << read.bytes;

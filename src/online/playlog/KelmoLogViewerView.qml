@@ -38,7 +38,7 @@ PopupCanvas {
   Item {
     id: card
     objectName: "logViewerBody"
-    readonly property real pad: 16
+    readonly property real pad: 12
     readonly property real pageRowHeight: Theme.touchMin + 8
     readonly property real remoteButtonHeight: Theme.touchMin + 8
 
@@ -72,7 +72,7 @@ PopupCanvas {
         id: page
         objectName: "logViewerText"
         anchors.fill: parent
-        anchors.margins: 10
+        anchors.margins: 6
         clip: true
         textFormat: Text.StyledText
         wrapMode: Text.NoWrap

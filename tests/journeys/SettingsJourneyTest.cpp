@@ -241,11 +241,11 @@ TEST_F(SettingsJourney, EachButtonDoesItsThingAndRowsWithoutTheirFeatureStayHidd
   StartNewGame();
   OpenSettings();
   // A new game has no machine, no fast merge, no fever and no faster lucky draw; this device is not
-  // Korean and cheat mode is off; the notice, the developer tools and the log viewer come later.
+  // Korean and cheat mode is off; the notice and the developer tools come later.
   for (const char* hidden :
        {"gatherButtonPowerDownButton", "fastAutoMergerOnlyModeToggle", "lowLevelKelmoRemovalToggle",
         "luckyDrawSlowToggle", "vibrateOnFeverPrologueToggle", "logoutButton", "communityButton", "noticeButton",
-        "reportSaveDataButton", "reportPlayLogButton", "logViewerButton", "configButtonNewImage"})
+        "reportSaveDataButton", "reportPlayLogButton", "configButtonNewImage"})
     EXPECT_FALSE(RowShown(hidden)) << hidden;
   // The foot of the window names the player as support would ask: the new game's id, no gift taken.
   const QString id = shell::ConfigPopup::FormatServiceId(static_cast<int32_t>(Hub().UserPseudoId()));
@@ -272,6 +272,9 @@ TEST_F(SettingsJourney, EachButtonDoesItsThingAndRowsWithoutTheirFeatureStayHidd
   driver.Key(Qt::Key_Escape);
   driver.Advance(0.4);
   Hub().AddFreeGem(core::UInt128{5'000'000'000'000ULL});  // rich enough to send the play log first
+  // No support database answers this journey, and the new game has no save to send yet.
+  kelmo::test::ExpectLog("Play log upload failed");
+  kelmo::test::ExpectLog("saveData left out");
   TapRow(QStringLiteral("cloudSaveButton"));
   // The odd state's upload does not hold up the save.
   driver.WaitUntil(

@@ -7,8 +7,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
-#include <QtGui/QFont>
-#include <QtGui/QFontMetricsF>
 
 #include "core/storage/KelmoApplication.h"
 #include "core/storage/KelmoFile.h"
@@ -63,7 +61,8 @@ QString Escaped(QStringView text) {
 
 engine::Routine KelmoLogViewer::KelmoRemoteLogSource::LoadPlayLogAsync(QString playLogCode) {
   const ProgressShown progress(shell::LocalizedText("\\Loading play log"));
-  const QString address = DocumentAddress(shell::ConfigPopup::BaseUrl(), QStringLiteral("playLog"), playLogCode.trimmed());
+  const QString address =
+      DocumentAddress(shell::ConfigPopup::BaseUrl(), QStringLiteral("playLog"), playLogCode.trimmed());
   auto answer = std::make_shared<DocumentAnswer>();
   co_await GetDocument(address, kRemoteLoadTimeoutSec, answer);
   if (answer->status < 200 || answer->status > 299) {
@@ -103,7 +102,8 @@ std::vector<KelmoLogEntry> KelmoLogViewer::KelmoRemoteLogSource::Read(int startO
   const int64_t bytes = std::min<int64_t>(int64_t{count} * kEntryBytes, readLogStream.size() - position);
   const auto* data = reinterpret_cast<const uint8_t*>(readLogStream.constData()) + position;
   entries.reserve(bytes / kEntryBytes);
-  for (int64_t at = 0; at + kEntryBytes <= bytes; at += kEntryBytes) entries.push_back(KelmoLogEntry::Decode(data + at));
+  for (int64_t at = 0; at + kEntryBytes <= bytes; at += kEntryBytes)
+    entries.push_back(KelmoLogEntry::Decode(data + at));
   return entries;
 }
 
@@ -114,11 +114,12 @@ int64_t KelmoLogViewer::KelmoRemoteLogSource::Count() {
 // --- the popup ---
 
 void KelmoLogViewer::OpenPopup() {
+  // The remote button takes room from the page, so it is settled before the page's lines are counted.
+  loadRemoteLogButtonVisible = core::KelmoApplication::IsEditor();
+  emit pageChanged();
   entryCountPerPage = GetMaxLineCount(logTextItem);
   logSource = std::make_shared<LocalLogSource>();
-  loadRemoteLogButtonVisible = core::KelmoApplication::IsEditor();
   UpdateToPage(0);
-  emit pageChanged();
 }
 
 int KelmoLogViewer::GetMaxLineCount(QQuickItem* text) {
@@ -127,14 +128,19 @@ int KelmoLogViewer::GetMaxLineCount(QQuickItem* text) {
     engine::Log::Error(QStringLiteral("KelmoLogViewer: the text lets its lines run on, so no line count can be made"));
     return 0;
   }
-  // Each line takes the font's line spacing, as the text element lays it out; a line counts only when
-  // the whole of it fits.
-  const QFontMetricsF metrics(text->property("font").value<QFont>());
-  const qreal lineHeight = metrics.lineSpacing();
-  if (lineHeight <= 0) return 0;
-  int lines = 0;
-  while ((lines + 1) * lineHeight <= text->height() + 0.01) ++lines;
-  return lines;
+  // Lays out ever more lines in the element itself until one more no longer fits its height.
+  constexpr int kMostLines = 500;
+  const QVariant shown = text->property("text");
+  QString lines = QStringLiteral("0");
+  int fitting = 0;
+  for (int count = 1; count <= kMostLines; ++count) {
+    text->setProperty("text", lines);
+    if (text->property("contentHeight").toReal() > text->height() + 0.5) break;
+    fitting = count;
+    lines += QStringLiteral("<br>0");
+  }
+  text->setProperty("text", shown);
+  return fitting;
 }
 
 void KelmoLogViewer::UpdateToPage(int page) {
@@ -157,7 +163,8 @@ bool KelmoLogViewer::FlushAndUpdateTotalPages() {
     totalEntryCount = static_cast<int>(std::clamp<int64_t>(logSource->Count(), 0, std::numeric_limits<int>::max()));
   } catch (const std::exception& e) {
     // No log yet: the page stays as it was.
-    engine::Log::Warning(QStringLiteral("KelmoLogViewer: the log cannot be counted: %1").arg(QString::fromUtf8(e.what())));
+    engine::Log::Warning(
+        QStringLiteral("KelmoLogViewer: the log cannot be counted: %1").arg(QString::fromUtf8(e.what())));
     return false;
   }
   if (entryCountPerPage > 0) pages = (totalEntryCount + entryCountPerPage - 1) / entryCountPerPage;
@@ -173,10 +180,12 @@ void KelmoLogViewer::RefreshCurrentPage() {
           logSource->Read(LogFileReadOffset, entryCountPerPage * curPage, entryCountPerPage);
       QStringList lines;
       lines.reserve(static_cast<qsizetype>(entries.size()));
-      for (const KelmoLogEntry& entry : entries) lines << entry.ToColoredString();
+      for (const KelmoLogEntry& entry : entries)
+        lines << entry.ToColoredString();
       logText = lines.join(QLatin1Char('\n'));
     } catch (const std::exception& e) {
-      engine::Log::Warning(QStringLiteral("KelmoLogViewer: the log cannot be read: %1").arg(QString::fromUtf8(e.what())));
+      engine::Log::Warning(
+          QStringLiteral("KelmoLogViewer: the log cannot be read: %1").arg(QString::fromUtf8(e.what())));
     }
   }
   RefreshPageText();
@@ -247,7 +256,8 @@ void KelmoLogViewer::WriteRemoteLogFile(const std::vector<KelmoLogEntry>& entrie
     return;
   }
   QString text;
-  for (const KelmoLogEntry& entry : entries) text += entry.ToTabbedString() + QLatin1Char('\n');
+  for (const KelmoLogEntry& entry : entries)
+    text += entry.ToTabbedString() + QLatin1Char('\n');
   try {
     core::KelmoFile::WriteAllText(path, text);
   } catch (const std::exception& e) {

@@ -24,8 +24,9 @@ class KelmoLogViewer : public engine::Component {
   Q_OBJECT
   // The popup's canvas; the viewer draws only while it is open.
   Q_PROPERTY(shell::Subcanvas* subcanvas MEMBER subcanvas)
-  // The page's text element: its font and height decide how many entries a page holds. It must clip
-  // its text, as a page does; one that lets its text run on has no line count.
+  // A twin of the page's text element (same font, format and rectangle, never seen): lines are laid
+  // out in it to learn how many entries a page holds. It must clip its text, as a page does; one that
+  // lets its text run on has no line count.
   Q_PROPERTY(QQuickItem* logTextItem MEMBER logTextItem)
   // The colours of gem spending and gem income in the page.
   Q_PROPERTY(QColor gemSubtractColor MEMBER gemSubtractColor)
@@ -35,6 +36,8 @@ class KelmoLogViewer : public engine::Component {
   Q_PROPERTY(QString logMarkup READ LogMarkup NOTIFY pageChanged)
   Q_PROPERTY(QString pageText READ PageText NOTIFY pageChanged)
   Q_PROPERTY(bool loadRemoteLogButtonVisible READ LoadRemoteLogButtonVisible NOTIFY pageChanged)
+  // No page to show: the popup says so in big letters, in the language of the moment.
+  Q_PROPERTY(bool pageEmpty READ PageEmpty NOTIFY pageChanged)
 
  public:
   // A log that a device uploaded, held in memory once fetched.
@@ -76,8 +79,8 @@ class KelmoLogViewer : public engine::Component {
   // After a new entry: recounts and redraws the current page, staying on it. Only while open.
   Q_INVOKABLE void Refresh();
 
-  // How many lines fit into the text element with its own font and height; 0, logged, for an element
-  // that does not clip its text.
+  // How many lines fit into the text element with its own font and height, found by laying out one
+  // line more at a time; 0, logged, for an element that does not clip its text.
   static int GetMaxLineCount(QQuickItem* text);
   void UpdateToPage(int page);
 
@@ -91,6 +94,7 @@ class KelmoLogViewer : public engine::Component {
   QString LogMarkup() const;
   QString PageText() const { return pageText; }
   bool LoadRemoteLogButtonVisible() const { return loadRemoteLogButtonVisible; }
+  bool PageEmpty() const { return pages <= 0; }
 
   QPointer<shell::Subcanvas> subcanvas;
   QPointer<QQuickItem> logTextItem;

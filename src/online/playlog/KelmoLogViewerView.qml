@@ -20,7 +20,7 @@ PopupCanvas {
   KelmoLogViewer {
     id: viewer
     subcanvas: subcanvas
-    logTextItem: page
+    logTextItem: lineProbe
     gemSubtractColor: Theme.warningDeep
     gemAddColor: Theme.leafDeep
   }
@@ -38,7 +38,9 @@ PopupCanvas {
   Item {
     id: card
     objectName: "logViewerBody"
-    readonly property real pad: 16
+    readonly property real pad: 12
+    readonly property real pageRowHeight: Theme.touchMin + 8
+    readonly property real remoteButtonHeight: Theme.touchMin + 8
 
     width: Math.min(canvas.width - 20, 620)
     height: canvas.height - 150
@@ -58,7 +60,10 @@ PopupCanvas {
       x: card.pad
       y: 50
       width: card.width - 2 * card.pad
-      height: buttons.y - y - 12
+      // Bound to the remote button's visibility itself, not to the laid-out column below, so that the page
+      // has its final height when the viewer counts its lines at opening.
+      height: card.height - y - card.pad - 12 - card.pageRowHeight
+              - (viewer.loadRemoteLogButtonVisible ? card.remoteButtonHeight + buttons.spacing : 0)
       radius: Theme.radiusSmall
       color: Theme.paper
       border.color: Theme.creamDeep
@@ -67,14 +72,37 @@ PopupCanvas {
         id: page
         objectName: "logViewerText"
         anchors.fill: parent
-        anchors.margins: 10
+        anchors.margins: 6
         clip: true
         textFormat: Text.StyledText
         wrapMode: Text.NoWrap
         font.family: "Noto Sans Mono CJK KR"
         font.pixelSize: Theme.textMin
         color: Theme.cocoa
+        visible: !viewer.pageEmpty
         text: viewer.logMarkup
+      }
+      KText {
+        objectName: "logViewerEmptyText"
+        anchors.centerIn: parent
+        width: parent.width - 40
+        visible: viewer.pageEmpty
+        color: Theme.cocoaSoft
+        font.pixelSize: Theme.textLarge
+        font.bold: true
+        horizontalAlignment: Text.AlignHCenter
+        fontSizeMode: Text.Fit
+        StaticLocalizedText { strRef: "EMPTY" }
+      }
+      // The page's twin, where the viewer lays out lines to learn how many fit.
+      KText {
+        id: lineProbe
+        anchors.fill: page
+        opacity: 0
+        clip: true
+        textFormat: page.textFormat
+        wrapMode: page.wrapMode
+        font: page.font
       }
     }
 
@@ -88,6 +116,7 @@ PopupCanvas {
         visible: viewer.loadRemoteLogButtonVisible
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(260, parent.width)
+        height: card.remoteButtonHeight
         face: Theme.gem
         lip: Theme.gemDeep
         onClicked: viewer.LoadRemoteLog()
@@ -100,7 +129,7 @@ PopupCanvas {
         PageButton { objectName: "logViewerPrevButton"; text: "‹"; onClicked: viewer.GoToPrevPage() }
         Rectangle {
           width: 120
-          height: Theme.touchMin + 8
+          height: card.pageRowHeight
           radius: Theme.radius
           color: Theme.creamDeep
           border.color: Theme.outline
@@ -160,6 +189,7 @@ PopupCanvas {
 
   component PageButton: KButton {
     width: 64
+    height: card.pageRowHeight
     fontSize: Theme.textLarge
   }
 }

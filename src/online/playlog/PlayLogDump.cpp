@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include <QtCore/QLocale>
 #include <lz4.h>
+#include <QtCore/QLocale>
 
 #include "core/storage/FileError.h"
 #include "core/storage/KelmoFile.h"

@@ -14,6 +14,7 @@
 #include "online/playlog/PlayLogDump.h"
 #include "online/support/ErrorReporter.h"
 #include "platform/login/PlatformLogin.h"
+#include "platform/net/HttpPatchWorkaround.h"
 #include "platform/sdk/Sdk.h"
 #include "save/load/SaveLoadManager.h"
 #include "shell/config/ConfigPopup.h"
@@ -24,6 +25,9 @@ namespace online {
 namespace {
 
 constexpr const char* kFailedField = "ERROR";
+// The progress message holds the player while the upload runs, and the cloud save waits for it, so a
+// database that takes the request and never answers is given up on after this long.
+constexpr double kUploadTimeoutSec = 30;
 
 // One text field of the document: its content, or "ERROR" when making it raised.
 QString Guarded(const char* field, const std::function<QString()>& make) {
@@ -155,11 +159,14 @@ engine::Routine KelmoLogManager::UploadPlayLogAsync(QByteArray playLogBytes, int
   }
 
   *result = QString();
-  auto answer = std::make_shared<DocumentAnswer>();
-  co_await PatchDocument(address, json, answer);
-  if (answer->result != platform::HttpResult::Success) {
-    engine::Log::Error(QStringLiteral("Play log upload failed: response code=%1").arg(answer->status));
-    *result = ResultName(answer->result);
+  platform::HttpRequest request = platform::HttpPatchWorkaround::PatchRequest(address, json);
+  request.timeoutSec = kUploadTimeoutSec;
+  request.maxBodyBytes = kMaxDocumentBytes;
+  std::shared_ptr<platform::HttpExchange> exchange = platform::HttpExchange::Send(std::move(request));
+  co_await exchange->Finished();
+  if (exchange->Result() != platform::HttpResult::Success) {
+    engine::Log::Error(QStringLiteral("Play log upload failed: response code=%1").arg(exchange->ResponseCode()));
+    *result = ResultName(exchange->Result());
   }
 }
 

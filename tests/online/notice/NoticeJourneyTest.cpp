@@ -149,8 +149,8 @@ class NoticeJourney : public ::testing::Test {
   }
   // What any check logs while a source is missing or misbehaving.
   static void ToleratesUnusableSources() {
-    for (const char* line : {"Notice JSON deserialization failed", "Notice JSON 'fields' deserialization failed",
-                             "Notice exception"})
+    for (const char* line :
+         {"Notice JSON deserialization failed", "Notice JSON 'fields' deserialization failed", "Notice exception"})
       kelmo::test::ExpectLog(QString::fromLatin1(line));
   }
 

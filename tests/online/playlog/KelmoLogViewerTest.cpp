@@ -4,8 +4,8 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QThread>
-#include <QtGui/QFont>
-#include <QtGui/QFontMetricsF>
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
 
 #include "LocalServices.h"
@@ -29,37 +29,48 @@ namespace {
 QByteArray Entries(int count, int type = 3003) {
   QByteArray bytes;
   for (int i = 0; i < count; ++i) {
-    const auto record = KelmoLogEntry{.ticks = 638'000'000'000'000'000 + i, .type = type, .arg1 = i, .arg2 = 1}.Encode();
+    const auto record =
+        KelmoLogEntry{.ticks = 638'000'000'000'000'000 + i, .type = type, .arg1 = i, .arg2 = 1}.Encode();
     bytes.append(reinterpret_cast<const char*>(record.data()), static_cast<qsizetype>(record.size()));
   }
   return bytes;
 }
 
-// A viewer beside its subcanvas on one popup object, with a page element `lines` lines high.
+// A viewer beside its subcanvas on one popup object, with a page text element of the game's kind.
 class KelmoLogViewerTest : public StorageFixture {
  protected:
   void SetUp() override {
     StorageFixture::SetUp();
-    QFont font(QStringLiteral("Noto Sans Mono CJK KR"));
-    font.setPixelSize(11);
-    page.setProperty("font", font);
-    page.setClip(true);
-    lineHeight = QFontMetricsF(font).lineSpacing();
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\nText { clip: true; textFormat: Text.StyledText; font.pixelSize: 11;"
+        " font.family: \"Noto Sans Mono CJK KR\"; width: 400 }",
+        QUrl());
+    page.reset(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(page) << component.errorString().toStdString();
+    page->setProperty("text", "0<br>0");
+    const qreal two = page->property("contentHeight").toReal();
+    page->setProperty("text", "0");
+    lineHeight = two - page->property("contentHeight").toReal();
+    ASSERT_GT(lineHeight, 0);
     subcanvas = new shell::Subcanvas(&popup);
     viewer = new KelmoLogViewer(&popup);
     viewer->subcanvas = subcanvas;
-    viewer->logTextItem = &page;
+    viewer->logTextItem = page.get();
   }
   void Open(int lines) {
-    page.setHeight(lines * lineHeight + lineHeight / 2);
+    page->setHeight(lines * lineHeight + lineHeight / 2);
     subcanvas->Open();
   }
-  static void WriteLog(const QByteArray& bytes) { core::KelmoFile::WriteAllBytes(KelmoLogManager::LogFilePath(), bytes); }
+  static void WriteLog(const QByteArray& bytes) {
+    core::KelmoFile::WriteAllBytes(KelmoLogManager::LogFilePath(), bytes);
+  }
   QStringList Lines() const { return viewer->LogText().split('\n'); }
 
   engine::Loop loop;
+  QQmlEngine engine;
   QQuickItem popup;
-  QQuickItem page;
+  std::unique_ptr<QQuickItem> page;
   qreal lineHeight = 0;
   shell::Subcanvas* subcanvas = nullptr;
   KelmoLogViewer* viewer = nullptr;
@@ -78,8 +89,9 @@ TEST_F(KelmoLogViewerTest, PagesHoldWhatTheTextElementFitsAndStopAtBothEnds) {
   viewer->GoToLastPage();
   EXPECT_EQ(viewer->PageText(), "3/3");
   ASSERT_EQ(Lines().size(), 5);
-  EXPECT_EQ(Lines().front(), KelmoLogEntry::Decode(reinterpret_cast<const uint8_t*>(Entries(41).constData()) + 40 * 24)
-                                 .ToColoredString());
+  EXPECT_EQ(
+      Lines().front(),
+      KelmoLogEntry::Decode(reinterpret_cast<const uint8_t*>(Entries(41).constData()) + 40 * 24).ToColoredString());
   viewer->GoToNextPage();
   EXPECT_EQ(viewer->PageText(), "3/3");
   viewer->GoToFirstPage();
@@ -104,9 +116,9 @@ TEST_F(KelmoLogViewerTest, AnEmptyLogShowsEmptyAndAMissingOneKeepsThePage) {
 }
 
 TEST_F(KelmoLogViewerTest, ATextThatRunsOnHasNoLineCount) {
-  page.setClip(false);
+  page->setClip(false);
   kelmo::test::ExpectLog("no line count");
-  EXPECT_EQ(KelmoLogViewer::GetMaxLineCount(&page), 0);
+  EXPECT_EQ(KelmoLogViewer::GetMaxLineCount(page.get()), 0);
 }
 
 TEST_F(KelmoLogViewerTest, GemSpendingAndIncomeShowInTheirColoursWithTheColumnsKept) {
@@ -116,7 +128,8 @@ TEST_F(KelmoLogViewerTest, GemSpendingAndIncomeShowInTheirColoursWithTheColumnsK
   WriteLog(log);
   Open(10);
   const QString markup = viewer->LogMarkup();
-  EXPECT_TRUE(markup.contains("<font color=\"" + viewer->gemSubtractColor.name() + "\">GemSubtractSpawnKelmoLevelUpgrade&nbsp;"));
+  EXPECT_TRUE(markup.contains("<font color=\"" + viewer->gemSubtractColor.name() +
+                              "\">GemSubtractSpawnKelmoLevelUpgrade&nbsp;"));
   EXPECT_TRUE(markup.contains("<font color=\"" + viewer->gemAddColor.name() + "\">GemAddFree&nbsp;"));
   EXPECT_EQ(markup.count("<font"), 2);
   EXPECT_EQ(markup.count("<br>"), 2);

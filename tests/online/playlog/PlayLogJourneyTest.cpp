@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/storage/KelmoApplication.h"
+#include "core/storage/KelmoFile.h"
 #include "journeys/BoardJourney.h"
 #include "online/playlog/KelmoLogManager.h"
 #include "online/support/ErrorReporter.h"
@@ -90,9 +91,8 @@ TEST_F(PlayLogJourney, ANewGameAndAMergeShowInTheViewerGoUpAndComeBackByTheDevic
   EXPECT_EQ(file.size() % KelmoLogEntry::kByteLength, 0);
   const std::vector<KelmoLogEntry> entries = KelmoLogManager::Read(0, 0, KelmoLogManager::Count());
   const auto typeAt = [&](KelmoLogEntry::Type type) {
-    return std::find_if(entries.begin(), entries.end(), [type](const KelmoLogEntry& e) {
-      return e.type == static_cast<int>(type);
-    });
+    return std::find_if(entries.begin(), entries.end(),
+                        [type](const KelmoLogEntry& e) { return e.type == static_cast<int>(type); });
   };
   const auto reset = typeAt(KelmoLogEntry::Type::GameReset);
   const auto merge = typeAt(KelmoLogEntry::Type::KelmoMergeManual);
@@ -152,6 +152,14 @@ TEST_F(PlayLogJourney, TheCloudSaveGoesOnAfterTheAnomalyUploadWhateverBecomesOfI
   Hub().AddFreeGem(core::UInt128{5'000'000'000'000ULL});  // rich enough to be looked at by support
   kelmo::test::ExpectLog("saveData left out");
   OpenSettings();
+  // Answers the cloud's questions with their second button and closes its messages, until none is left.
+  const auto dismiss = [&] {
+    for (int i = 0; i < 4 && driver.IsShown("dialog"); ++i) {
+      driver.Tap(QString::fromLatin1(driver.IsShown("dialogButton2") ? "dialogButton2" : "dialogButton1"));
+      driver.Advance(0.6);
+    }
+    ASSERT_FALSE(driver.IsShown("dialog"));
+  };
   const auto cloudSaveAnswered = [&] {
     QQuickItem* message = driver.Find(QStringLiteral("dialogMessage"));
     return driver.IsShown("dialog") && message && !message->property("text").toString().isEmpty();
@@ -165,16 +173,25 @@ TEST_F(PlayLogJourney, TheCloudSaveGoesOnAfterTheAnomalyUploadWhateverBecomesOfI
   EXPECT_EQ(fields["tallyId"]["stringValue"], code.toStdString());
   EXPECT_EQ(fields["gemStr"]["stringValue"].get<std::string>().rfind("5,000,000,000,", 0), 0u);
   EXPECT_FALSE(fields["tally"]["stringValue"].get<std::string>().empty());
-  driver.Key(Qt::Key_Escape);
-  driver.Advance(0.4);
+  dismiss();
+
+  // A database that takes the report and never answers holds the player for half a minute at most.
+  kelmo::test::ExpectLog("Play log upload failed");
+  services.SetFault("db:gemRich", "stall");
+  TapRow(QStringLiteral("cloudSaveButton"));
+  driver.Advance(1.0);
+  EXPECT_TRUE(driver.IsShown("progressMessage"));
+  driver.WaitUntil(cloudSaveAnswered, QStringLiteral("the cloud save after a stalled report"), 60 * 40);
+  EXPECT_FALSE(driver.IsShown("progressMessage"));
+  services.SetFault("db:gemRich", "ok");
+  dismiss();
 
   // With no log to send, the save still asks its question.
   QFile::remove(KelmoLogManager::LogFilePath());
   kelmo::test::ExpectLog("Play log dump failed");
   TapRow(QStringLiteral("cloudSaveButton"));
   driver.WaitUntil(cloudSaveAnswered, QStringLiteral("the cloud save without a log"), 600);
-  driver.Key(Qt::Key_Escape);
-  driver.Advance(0.4);
+  dismiss();
 }
 
 }  // namespace

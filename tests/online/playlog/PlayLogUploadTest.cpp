@@ -49,7 +49,8 @@ class Runner : public engine::Component {};
 QByteArray Entries(int first, int count) {
   QByteArray bytes;
   for (int i = first; i < first + count; ++i) {
-    const auto record = KelmoLogEntry{.ticks = 638'000'000'000'000'000 + i, .type = 3003, .arg1 = i, .arg2 = 1}.Encode();
+    const auto record =
+        KelmoLogEntry{.ticks = 638'000'000'000'000'000 + i, .type = 3003, .arg1 = i, .arg2 = 1}.Encode();
     bytes.append(reinterpret_cast<const char*>(record.data()), static_cast<qsizetype>(record.size()));
   }
   return bytes;
@@ -70,7 +71,9 @@ class PlayLogUploadTest : public StorageFixture {
     StorageFixture::TearDown();
   }
 
-  static void WriteLog(const QByteArray& bytes) { core::KelmoFile::WriteAllBytes(KelmoLogManager::LogFilePath(), bytes); }
+  static void WriteLog(const QByteArray& bytes) {
+    core::KelmoFile::WriteAllBytes(KelmoLogManager::LogFilePath(), bytes);
+  }
 
   // Runs the upload to its end on the loop, in real time since the stand-in answers in real time.
   QString Upload(const QString& progressText, const QString& domain, const QString& id, const QString& note) {
@@ -99,8 +102,8 @@ class PlayLogUploadTest : public StorageFixture {
   }
 
   static QByteArray LogOf(const nlohmann::ordered_json& fields) {
-    const QByteArray block = QByteArray::fromBase64(
-        QByteArray::fromStdString(fields["playLogData"]["bytesValue"].get<std::string>()));
+    const QByteArray block =
+        QByteArray::fromBase64(QByteArray::fromStdString(fields["playLogData"]["bytesValue"].get<std::string>()));
     // The database keeps integers as decimal texts.
     const int size = std::stoi(fields["playLogUncompressedSizeData"]["integerValue"].get<std::string>());
     return online::DecompressLogBlock(block, size).value_or(QByteArray("not a block"));
@@ -128,7 +131,8 @@ TEST_F(PlayLogUploadTest, SendsTheNewestTenThousandEntriesUnderTheDeviceIdWithEv
     const nlohmann::ordered_json fields = Stored("playLog", deviceId);
     ASSERT_TRUE(fields.is_object());
     std::vector<std::string> names;
-    for (const auto& [name, value] : fields.items()) names.push_back(name);
+    for (const auto& [name, value] : fields.items())
+      names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"saveData", "playLogData", "playLogUncompressedSizeData", "uploadDate",
                                                "appMetaInfo", "userId", "gemStr", "socialUserName", "tallyDomain",
                                                "tallyId", "tally"}));
@@ -193,8 +197,7 @@ TEST_F(PlayLogUploadTest, AFailedRequestEndsWithTheResultKindAndClosesTheProgres
     const char* fault;
     const char* result;
   };
-  for (const Case& c : {Case{"status:500", "ProtocolError"}, Case{"refuse", "ConnectionError"},
-                        Case{"notjson", ""}}) {
+  for (const Case& c : {Case{"status:500", "ProtocolError"}, Case{"refuse", "ConnectionError"}, Case{"notjson", ""}}) {
     SCOPED_TRACE(c.fault);
     services.SetFault("db", c.fault);
     EXPECT_EQ(Upload("Uploading...", {}, {}, {}), c.result);

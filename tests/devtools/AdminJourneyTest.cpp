@@ -153,6 +153,7 @@ TEST_F(AdminJourney, TheUserSaveCodeIsAskedForInTheTextDialogAndHandedToSupport)
 TEST_F(AdminJourney, APlayLogUploadThatFailsEndsInTheErrorDialogWithItsReason) {
   // The support database of a journey is a port where nothing answers.
   kelmo::test::ExpectLog(QStringLiteral("the play-log upload failed"));
+  kelmo::test::ExpectLog(QStringLiteral("Play log upload failed"));
   OpenPanel();
   driver.Tap(QStringLiteral("adminReportPlayLog"));
   const QString failedPrefix = Localized("\\플레이 로그 업로드 중 오류가 발생했습니다.\\n\\n{0}", {""});

@@ -278,7 +278,7 @@ Item {
       Rectangle {
         objectName: "eventRiceRateRatio"
         visible: hub.eventRiceRateRatioVisible
-        anchors { left: riceCounter.left; top: riceCounter.bottom; topMargin: -6; leftMargin: 56 }
+        anchors { right: riceCounter.right; top: riceCounter.bottom; topMargin: -10; rightMargin: 14 }
         width: eventText.implicitWidth + 20; height: 24; radius: 12
         color: Theme.berry
         border.color: Theme.outline; border.width: 2

@@ -26,22 +26,6 @@ QString WithoutTrailingSlash(QString address) {
   return address;
 }
 
-const char* ResultKind(platform::HttpResult result) {
-  switch (result) {
-    case platform::HttpResult::InProgress:
-      return "InProgress";
-    case platform::HttpResult::Success:
-      return "Success";
-    case platform::HttpResult::ConnectionError:
-      return "ConnectionError";
-    case platform::HttpResult::ProtocolError:
-      return "ProtocolError";
-    case platform::HttpResult::DataProcessingError:
-      return "DataProcessingError";
-  }
-  return "Unknown";
-}
-
 // Phones and the console get their pushes from the platform; the poll stands in for them on the
 // developer's desktop.
 bool PollsPushMessages() {
@@ -137,7 +121,7 @@ template <class R>
 std::optional<R> KelmoClient::HandleRequestResult(const platform::HttpExchange& exchange) {
   if (exchange.Result() != platform::HttpResult::Success) {
     engine::Log::Warning(QStringLiteral("Network request result: %1 (URI: %2)")
-                             .arg(QLatin1String(ResultKind(exchange.Result())), exchange.Request().url.toString()));
+                             .arg(platform::HttpResultName(exchange.Result()), exchange.Request().url.toString()));
     return std::nullopt;
   }
   const QByteArray text = exchange.Body();

@@ -41,22 +41,6 @@ QString Guarded(const char* field, const std::function<QString()>& make) {
   return QString::fromLatin1(kFailedField);
 }
 
-QString ResultName(platform::HttpResult result) {
-  switch (result) {
-    case platform::HttpResult::Success:
-      return QStringLiteral("Success");
-    case platform::HttpResult::ConnectionError:
-      return QStringLiteral("ConnectionError");
-    case platform::HttpResult::ProtocolError:
-      return QStringLiteral("ProtocolError");
-    case platform::HttpResult::DataProcessingError:
-      return QStringLiteral("DataProcessingError");
-    case platform::HttpResult::InProgress:
-      break;
-  }
-  return QStringLiteral("InProgress");
-}
-
 QString GemText() {
   board::IKelmoSpawner* hub = board::KelmoSpawner::Instance.Get();
   if (!hub) throw std::runtime_error("no board");
@@ -166,7 +150,7 @@ engine::Routine KelmoLogManager::UploadPlayLogAsync(QByteArray playLogBytes, int
   co_await exchange->Finished();
   if (exchange->Result() != platform::HttpResult::Success) {
     engine::Log::Error(QStringLiteral("Play log upload failed: response code=%1").arg(exchange->ResponseCode()));
-    *result = ResultName(exchange->Result());
+    *result = platform::HttpResultName(exchange->Result());
   }
 }
 

@@ -116,22 +116,6 @@ void OpenFailureDialog(const QString& message, const LoadExceptionList& exceptio
       Localized(kRecoveryCodeTitle), Localized(kOk), platform::Header::Normal);
 }
 
-QString ResultName(platform::HttpResult result) {
-  switch (result) {
-    case platform::HttpResult::InProgress:
-      return QStringLiteral("InProgress");
-    case platform::HttpResult::Success:
-      return QStringLiteral("Success");
-    case platform::HttpResult::ConnectionError:
-      return QStringLiteral("ConnectionError");
-    case platform::HttpResult::ProtocolError:
-      return QStringLiteral("ProtocolError");
-    case platform::HttpResult::DataProcessingError:
-      return QStringLiteral("DataProcessingError");
-  }
-  return QStringLiteral("UnknownError");
-}
-
 QString& DeleteAllWord() {
   static QString word = QString::fromLatin1(ErrorReporter::kDefaultDeleteAllCommand);
   return word;
@@ -309,7 +293,7 @@ engine::Routine ErrorReporter::UploadSaveFileIncidentAsync(LoadExceptionList exc
   CloseProgress();
 
   if (answer->result != platform::HttpResult::Success) {
-    const QString result = ResultName(answer->result);
+    const QString result = platform::HttpResultName(answer->result);
     engine::Log::Warning(QStringLiteral("ErrorReporter: the incident upload ended with %1 (HTTP %2) %3")
                              .arg(result)
                              .arg(answer->status)

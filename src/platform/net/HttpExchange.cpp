@@ -13,6 +13,22 @@
 
 namespace platform {
 
+QString HttpResultName(HttpResult result) {
+  switch (result) {
+    case HttpResult::InProgress:
+      return QStringLiteral("InProgress");
+    case HttpResult::Success:
+      return QStringLiteral("Success");
+    case HttpResult::ConnectionError:
+      return QStringLiteral("ConnectionError");
+    case HttpResult::ProtocolError:
+      return QStringLiteral("ProtocolError");
+    case HttpResult::DataProcessingError:
+      return QStringLiteral("DataProcessingError");
+  }
+  return QStringLiteral("UnknownError");
+}
+
 namespace {
 
 // One manager for the world and one that never goes through a proxy, for this machine's services.

@@ -21,6 +21,9 @@ namespace platform {
 // usable reply at all, a reply with an error status, or a reply whose body could not be taken.
 enum class HttpResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
 
+// The kind's own name, as logs and the support dialogs show it.
+QString HttpResultName(HttpResult result);
+
 // What to send. Addresses follow AddressPolicy: https anywhere, http only to this machine.
 struct HttpRequest {
   QByteArray method = "GET";

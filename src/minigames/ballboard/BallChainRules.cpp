@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <iterator>
 
+#include <QVector3D>
+
+#include "board/effects/SmoothDamp.h"
+
 namespace minigames::ball_chain {
 
 QPoint CoordsFromIndex(int index, int countInRow) {
@@ -32,21 +36,10 @@ bool CheckSelfCross(std::span<const QPoint> chain, QPoint last, QPoint step) {
 }
 
 QVector2D SmoothDamp(QVector2D current, QVector2D target, QVector2D& velocity, float smoothTime, float deltaTime) {
-  if (deltaTime <= 0) return current;
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * deltaTime;
-  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const QVector2D change = current - target;
-  const QVector2D temp = (velocity + omega * change) * deltaTime;
-  velocity = (velocity - omega * temp) * decay;
-  QVector2D output = target + (change + temp) * decay;
-  // Arrived past the target: stop on it.
-  if (QVector2D::dotProduct(target - current, output - target) > 0) {
-    output = target;
-    velocity = QVector2D();
-  }
-  return output;
+  QVector3D v(velocity, 0);
+  const QVector3D next = board::SmoothDamp(QVector3D(current, 0), QVector3D(target, 0), v, smoothTime, deltaTime);
+  velocity = v.toVector2D();
+  return next.toVector2D();
 }
 
 float EasedScale(float ratio, QVector2D range) {

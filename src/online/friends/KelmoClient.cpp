@@ -60,6 +60,13 @@ std::function<void(std::optional<R>)> Completing(std::shared_ptr<ServerAnswer<R>
   return [answer](std::optional<R> record) { answer->Complete(std::move(record)); };
 }
 
+// Waits for the answer that a request started on the client fills in.
+template <typename R>
+engine::Routine UntilAnswered(std::shared_ptr<ServerAnswer<R>> answer) {
+  const auto done = [answer] { return answer->done; };
+  co_await engine::Until(done);
+}
+
 }  // namespace
 
 void KelmoClient::SetServerUrl(const QString& address) {
@@ -205,43 +212,37 @@ engine::Routine KelmoClient::SendSelfNotificationCoro(Callback<SendSelfNotificat
 // client: a client stopped or gone meanwhile leaves the operation waiting with its caller.
 engine::Routine KelmoClient::ListFriendsAsync(std::shared_ptr<ServerAnswer<FriendListData>> answer) {
   StartRoutine(ListFriendsCoro(Completing(answer)));
-  const auto done = [answer] { return answer->done; };
-  co_await engine::Until(done);
+  return UntilAnswered(std::move(answer));
 }
 
 engine::Routine KelmoClient::InviteFriendAsync(QString targetUserId,
                                                std::shared_ptr<ServerAnswer<InviteFriendResultData>> answer) {
   StartRoutine(InviteFriendCoro(targetUserId, Completing(answer)));
-  const auto done = [answer] { return answer->done; };
-  co_await engine::Until(done);
+  return UntilAnswered(std::move(answer));
 }
 
 engine::Routine KelmoClient::AcceptInvitationAsync(
     QString targetUserId, std::shared_ptr<ServerAnswer<FriendAcceptInvitationResultData>> answer) {
   StartRoutine(AcceptInvitationCoro(targetUserId, Completing(answer)));
-  const auto done = [answer] { return answer->done; };
-  co_await engine::Until(done);
+  return UntilAnswered(std::move(answer));
 }
 
 engine::Routine KelmoClient::DeleteFriendAsync(QString targetUserId,
                                                std::shared_ptr<ServerAnswer<DeleteFriendResultData>> answer) {
   StartRoutine(DeleteFriendCoro(targetUserId, Completing(answer)));
-  const auto done = [answer] { return answer->done; };
-  co_await engine::Until(done);
+  return UntilAnswered(std::move(answer));
 }
 
 engine::Routine KelmoClient::RegisterPushTokenAsync(QString token,
                                                     std::shared_ptr<ServerAnswer<RegisterPushTokenResultData>> answer) {
   StartRoutine(RegisterPushTokenCoro(token, Completing(answer)));
-  const auto done = [answer] { return answer->done; };
-  co_await engine::Until(done);
+  return UntilAnswered(std::move(answer));
 }
 
 engine::Routine KelmoClient::SendSelfNotificationAsync(
     std::shared_ptr<ServerAnswer<SendSelfNotificationResultData>> answer) {
   StartRoutine(SendSelfNotificationCoro(Completing(answer)));
-  const auto done = [answer] { return answer->done; };
-  co_await engine::Until(done);
+  return UntilAnswered(std::move(answer));
 }
 
 // --- loops ---------------------------------------------------------------------------------------

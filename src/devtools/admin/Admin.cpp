@@ -11,7 +11,6 @@
 #include "online/playlog/KelmoLogEntry.h"
 #include "online/playlog/KelmoLogManager.h"
 #include "online/support/ErrorReporter.h"
-#include "platform/ads/PlatformAdMobAds.h"
 #include "platform/login/PlatformLogin.h"
 #include "platform/services/PopupOptions.h"
 #include "platform/time/NetworkTime.h"
@@ -202,10 +201,6 @@ engine::Routine Admin::DummyProgressMessageCoro() {
     progress->Open(shell::LocalizedText(kDummyProgress));
   co_await engine::Seconds(kDummyProgressOpenSec);
   if (platform::IPlatformProgressMessage* progress = shell::ProgressMessage::Instance.Get()) progress->Close();
-}
-
-void Admin::TestMediation() {
-  if (platform::PlatformAdMobAdsInit* ads = platform::PlatformAdMobAdsInit::Instance.data()) ads->TestMediation();
 }
 
 void Admin::ResetLuckyDrawShop() {

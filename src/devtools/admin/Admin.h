@@ -74,7 +74,6 @@ class Admin : public engine::Component {
   Q_INVOKABLE void SetNoticeDbPostfix() { SetNoticeDbPostfixToDev(); }
   Q_INVOKABLE void ReduceBlurWatchdogTime();
   Q_INVOKABLE void ShowDummyProgressMessage();
-  Q_INVOKABLE void TestMediation();
   Q_INVOKABLE void ResetLuckyDrawShop();
 
   // The automatic tester's actions.

@@ -142,7 +142,6 @@ Item {
           AdminButton { objectName: "adminNoticeDev"; strRef: "$관리자 개발용 공지$"; onClicked: admin.SetNoticeDbPostfix() }
           AdminButton { objectName: "adminBlurWatchdog"; strRef: "$관리자 흐림 1초$"; onClicked: admin.ReduceBlurWatchdogTime() }
           AdminButton { objectName: "adminDummyProgress"; strRef: "$관리자 진행 메시지 시험$"; onClicked: admin.ShowDummyProgressMessage() }
-          AdminButton { objectName: "adminTestMediation"; strRef: "$관리자 광고 중개 시험$"; onClicked: admin.TestMediation() }
           AdminButton { objectName: "adminResetLuckyDrawShop"; strRef: "$관리자 행운 뽑기 상점 초기화$"; onClicked: admin.ResetLuckyDrawShop() }
         }
 

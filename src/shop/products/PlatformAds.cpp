@@ -43,18 +43,37 @@ void PayThroughServiceTable(const platform::KelmoAdContext& context) {
   PlatformAds().HandleRewarded(std::any(context));
 }
 
-// The editor's stand-in for a video: one button pays as a watched video would, the other stops it.
-void OpenPretendAd(const platform::KelmoAdContext& context) {
+// The editor's stand-in for a video: the first button pays as a watched video would, the second
+// tells why nothing came.
+struct PretendAdTexts {
+  const char* message;
+  const char* title;
+  const char* watched;
+  const char* stopped;
+  // The shop's payment opens a claim in this same dialog, so the stand-in closes first; the tile
+  // game's only reopens its stage list, and its stand-in closes after paying.
+  bool closeBeforePaying;
+};
+
+constexpr PretendAdTexts kShopPretendAd{"\\게임 안에서만 보이는 연습용 광고예요", "\\광고", "\\받기", "\\취소", true};
+constexpr PretendAdTexts kTileGamePretendAd{"\\광고를 시청 중입니다. (시청중이라고 생각하세요.)",
+                                            "\\에디터용 테스트 광고", "\\성공 처리", "\\실패 처리", false};
+
+void OpenPretendAd(const platform::KelmoAdContext& context, const PretendAdTexts& texts) {
   platform::IPlatformConfirmPopup* dialog = Dialog();
   if (!dialog) {
     PayThroughServiceTable(context);
     return;
   }
+  auto close = [] {
+    if (platform::IPlatformConfirmPopup* open = Dialog()) open->Close();
+  };
   dialog->OpenTwoButtonPopup(
-      Text("\\게임 안에서만 보이는 연습용 광고예요"),
-      [context] {
-        if (platform::IPlatformConfirmPopup* open = Dialog()) open->Close();
+      Text(texts.message),
+      [context, close, closeFirst = texts.closeBeforePaying] {
+        if (closeFirst) close();
         PayThroughServiceTable(context);
+        if (!closeFirst) close();
       },
       [] {
         platform::IPlatformConfirmPopup* open = Dialog();
@@ -63,11 +82,8 @@ void OpenPretendAd(const platform::KelmoAdContext& context) {
         open->Close();
         if (table && table->text) open->Open(table->text->Str_AdsAborted());
       },
-      Text("\\광고"), Text("\\받기"), Text("\\취소"), platform::Header::Normal, platform::ShowPosition::Center,
-      [] {
-        if (platform::IPlatformConfirmPopup* open = Dialog()) open->Close();
-      },
-      false);
+      Text(texts.title), Text(texts.watched), Text(texts.stopped), platform::Header::Normal,
+      platform::ShowPosition::Center, close, false);
 }
 
 }  // namespace
@@ -119,7 +135,8 @@ void PlatformAds::HandleRewarded(IShopRow* row, const core::ShopProductData& pro
 
 void PlatformAds::ShowRewardedVideo(platform::KelmoAdContext context) {
   if (core::KelmoApplication::IsEditor()) {
-    OpenPretendAd(context);
+    OpenPretendAd(context, ShopProductRules::IsMahjongCoinRewardVideo(context.shopProductData) ? kTileGamePretendAd
+                                                                                               : kShopPretendAd);
     return;
   }
   if (platform::PlatformAdMobAds* ads = platform::PlatformAdMobAds::Instance) {

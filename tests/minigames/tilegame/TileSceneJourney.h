@@ -46,7 +46,8 @@ inline PreparedSave TileSave(int coins, int lastCleared = 0, bool failed = false
 
 class TileSceneJourney : public kelmo::test::JourneyTest {
  protected:
-  explicit TileSceneJourney(const PreparedSave& save) : JourneyTest(save) {}
+  explicit TileSceneJourney(const PreparedSave& save, driver::Driver::Options options = JourneyOptions())
+      : JourneyTest(save, std::move(options)) {}
 
   // The board's entry saves and loads the scene; here the journey changes scene itself.
   void Enter() {

@@ -1,5 +1,6 @@
 // Journeys inside the tile-game scene: the first stage with its coin, guide, clear and return; time
-// bonuses; a failure and the video that buys the retry; a clear that survives quitting.
+// bonuses; a failure and the video that buys the retry (and its stand-in in the editor); a clear that
+// survives quitting.
 #include <QSignalSpy>
 
 #include <set>
@@ -10,6 +11,7 @@
 #include "minigames/tilegame/MahjongLinkLine.h"
 #include "minigames/tilerules/MahjongStageExcelData.h"
 #include "platform/ads/PlatformAdMobAds.h"
+#include "platform/backend/PlatformInterface.h"
 #include "platform/sdk/IAdNetwork.h"
 
 namespace tilescene {
@@ -220,6 +222,43 @@ TEST_F(RetryJourney, AfterATimeoutAVideoBuysTheRetryAndNoSpendsACoin) {
   driver.Advance(1.8);
   EXPECT_EQ(Game().CoinAmount(), 1);
   EXPECT_EQ(Button(2).GetState(), ButtonState::UnlockedNotCleared);
+}
+
+// In the editor no video plays: a stand-in dialog pays as a watched video would, or says why not.
+class EditorRetryJourney : public TileSceneJourney {
+ protected:
+  EditorRetryJourney()
+      : TileSceneJourney(TileSave(2, 1, /*failed=*/true), [] {
+          driver::Driver::Options options = JourneyOptions();
+          options.configuration.editor = true;
+          return options;
+        }()) {}
+};
+
+TEST_F(EditorRetryJourney, TheStandInForTheRetryVideoPaysLikeAWatchedOneOrSaysWhyNothingCame) {
+  Enter();
+  TapStage(2);
+  EXPECT_EQ(DialogTitle(), Localized("\\스테이지 재도전"));
+  Answer("dialogButton1");
+  EXPECT_EQ(DialogTitle(), Localized("\\에디터용 테스트 광고"));
+  EXPECT_EQ(DialogMessage(), Localized("\\광고를 시청 중입니다. (시청중이라고 생각하세요.)"));
+
+  // Stopped: the reason, and the stage stays unbought.
+  Answer("dialogButton2");
+  platform::PlatformInterface* table = platform::PlatformInterface::Instance;
+  ASSERT_TRUE(table && table->text);
+  EXPECT_EQ(DialogMessage(), table->text->Str_AdsAborted());
+  Answer("dialogButton1");
+  EXPECT_EQ(Button(2).GetState(), ButtonState::LockedShouldPurchase);
+
+  // Watched: the stage is bought without a coin and the stand-in is gone.
+  TapStage(2);
+  Answer("dialogButton1");
+  EXPECT_EQ(DialogTitle(), Localized("\\에디터용 테스트 광고"));
+  Answer("dialogButton1");
+  EXPECT_FALSE(driver.IsShown(QStringLiteral("dialog")));
+  EXPECT_EQ(Button(2).GetState(), ButtonState::UnlockedNotCleared);
+  EXPECT_EQ(Game().CoinAmount(), 2);
 }
 
 TEST_F(RetryJourney, QuittingWithTheClearDialogOpenKeepsTheClear) {

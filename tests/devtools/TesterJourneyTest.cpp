@@ -1,6 +1,7 @@
 // The automatic tester on a scratch data folder: its finger wipes the saved game through the admin
 // panel, plays the new board up to level 3, buys in the shop and goes on looping. Without the marker
-// file it does not start and the saved game stays as it was.
+// file it does not start and the saved game stays as it was. Beside it, the contest is added rather
+// than loaded in place of the running scenes.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -13,6 +14,8 @@
 #include "board/pool/KelmoOrderedSet.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "minigames/contest/KelmoContestSplash.h"
+#include "shell/scene/KelmoScene.h"
 #include "support/JourneyTest.h"
 #include "support/LogCapture.h"
 #include "support/PreparedSave.h"
@@ -121,6 +124,37 @@ TEST_F(TesterJourney, TheFingerWipesTheGameReachesLevelThreeShopsAndKeepsLooping
   EXPECT_TRUE(shopSeenAfterLevel3);
   EXPECT_GE(fastForwardsAfterShop, 2) << "the loop went round, fast-forwarding each time (frames: " << frame << ")";
   EXPECT_TRUE(driver.IsShown("KelmoTesterFinger"));
+}
+
+// The contest's splash beside the tester: the contest is added next to the running scenes rather than
+// replacing them, and the splash takes itself away afterwards, so the tester's scene lives on.
+TEST_F(TesterJourney, BesideTheTesterTheContestIsAddedAndItsSplashLeaves) {
+  // First the tester's own reset: the board unloads and comes back as a new game.
+  bool boardLeft = false;
+  int frame = 0;
+  for (; frame < 60 * 60; ++frame) {
+    driver.Frame();
+    if (!SceneLoaded("Main")) boardLeft = true;
+    if (boardLeft && SceneLoaded("Main") && !shell::KelmoScene::IsLoading() && driver.IsShown("dialogButton1")) break;
+  }
+  ASSERT_TRUE(boardLeft && SceneLoaded("Main")) << "the tester's reset did not finish (frames: " << frame << ")";
+
+  // The board and the contest now stand side by side, each with its camera, and the camera lookup
+  // says so.
+  kelmo::test::ExpectLog(QStringLiteral("'KelmoCamera' component(s) found"));
+  const int startsBefore = minigames::KelmoContestSplash::SplashStartCount();
+  minigames::KelmoContestSplash::LoadContestSplashSceneAdditive();
+  bool splashSeen = false;
+  for (frame = 0; frame < 60 * 20 && !(SceneLoaded("Contest") && !SceneLoaded("Contest Splash")); ++frame) {
+    driver.Frame();
+    if (SceneLoaded("Contest Splash")) splashSeen = true;
+  }
+  EXPECT_TRUE(splashSeen);
+  EXPECT_EQ(minigames::KelmoContestSplash::SplashStartCount(), startsBefore + 1);
+  EXPECT_TRUE(SceneLoaded("Contest")) << "the contest was added (frames: " << frame << ")";
+  EXPECT_FALSE(SceneLoaded("Contest Splash")) << "the splash unloaded itself";
+  EXPECT_TRUE(SceneLoaded("Kelmo Tester"));
+  EXPECT_TRUE(SceneLoaded("Main")) << "nothing was replaced";
 }
 
 TEST_F(UnmarkedFolderJourney, WithoutTheScratchMarkerTheTesterDoesNotStartAndTheGameIsKept) {

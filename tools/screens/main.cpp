@@ -1,0 +1,257 @@
+// kelmo-screens: walks the real game to every screen a player reaches, photographs each in every
+// language and window size, lays the pictures out on contact sheets and checks what each screen shows.
+
+#include <cstdio>
+#include <exception>
+#include <map>
+#include <memory>
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "ContactSheet.h"
+#include "PreparedGames.h"
+#include "ScreenChecks.h"
+#include "Screens.h"
+#include "driver/DriveError.h"
+#include "driver/Driver.h"
+#include "driver/ScriptRunner.h"
+#include "engine/Log.h"
+
+namespace {
+
+constexpr int kExitFindings = 1;
+constexpr int kExitUsage = 2;
+constexpr int kSheetTileWidth = 300;
+constexpr int kSheetColumns = 8;
+// Where nothing listens: the walks never wait on a service, and every screen shows the game offline.
+const QString kNowhere = QStringLiteral("http://127.0.0.1:1");
+
+const QStringList kLanguages{"ko", "ja", "zh-Hans", "zh-Hant", "en"};
+const QStringList kSizes{"540x700", "640x960", "720x1600", "1600x900"};
+
+void Say(FILE* stream, const QString& text) {
+  std::fprintf(stream, "%s\n", text.toUtf8().constData());
+  std::fflush(stream);
+}
+
+QString Describe(const QRectF& r) {
+  return QStringLiteral("%1,%2 %3x%4")
+      .arg(qRound(r.x()))
+      .arg(qRound(r.y()))
+      .arg(qRound(r.width()))
+      .arg(qRound(r.height()));
+}
+
+QStringList ListOption(const QCommandLineParser& parser, const QCommandLineOption& option, const QStringList& all) {
+  return parser.isSet(option) ? parser.value(option).split(QLatin1Char(','), Qt::SkipEmptyParts) : all;
+}
+
+driver::Driver::Options DriveOptions(const QString& folder, QSize size) {
+  driver::Driver::Options options;
+  auto& c = options.configuration;
+  c.dataFolder = QDir(folder).filePath(QStringLiteral("data"));
+  c.preferencesFile = QDir(folder).filePath(QStringLiteral("preferences.json"));
+  c.randomSeed = 1;
+  c.ntpHosts = {QStringLiteral("127.0.0.1")};
+  c.ntpPort = 1;
+  c.timeWebAddresses = {kNowhere + "/time/4"};
+  c.fileHostBase = kNowhere + "/files";
+  c.documentDatabaseBase = kNowhere + "/documents";
+  c.gameServerBase = kNowhere;
+  c.noticeFileAddress = kNowhere + "/files/notice.json";
+  options.windowSize = size;
+  return options;
+}
+
+// What one walk saw in each language.
+struct Shot {
+  QString path;
+  int findings = 0;
+  // The walk did not reach its screen; the picture shows where it stopped.
+  bool stopped = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+  }
+  qputenv("QSG_RENDER_LOOP", "basic");
+  QGuiApplication application(argc, argv);
+  QGuiApplication::setApplicationName(QStringLiteral("Kelmo"));
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Walks the game to each of its screens, photographs it in every language and window size, writes\n"
+      "contact sheets and prints what the checks find. Exit code 0: nothing found; 1: findings or a walk\n"
+      "that did not reach its screen; 2: bad command line."));
+  parser.addHelpOption();
+  const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Output folder (default: screens)."),
+                                     QStringLiteral("DIR"), QStringLiteral("screens"));
+  const QCommandLineOption sizesOption(
+      QStringLiteral("sizes"), QStringLiteral("Window sizes, comma-separated (default: %1).").arg(kSizes.join(',')),
+      QStringLiteral("WxH,..."));
+  const QCommandLineOption languagesOption(QStringLiteral("languages"),
+                                           QStringLiteral("Languages (default: %1).").arg(kLanguages.join(',')),
+                                           QStringLiteral("CODE,..."));
+  const QCommandLineOption screensOption(QStringLiteral("screens"),
+                                         QStringLiteral("Only these screens, comma-separated (see --list)."),
+                                         QStringLiteral("NAME,..."));
+  const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("Lists the screens and ends."));
+  const QCommandLineOption noSheetsOption(QStringLiteral("no-sheets"), QStringLiteral("Writes no contact sheets."));
+  const QCommandLineOption walkOption(QStringLiteral("walk"),
+                                      QStringLiteral("Walks this drive script instead of the listed screens, from a "
+                                                     "played board unless --start says otherwise."),
+                                      QStringLiteral("FILE"));
+  const QCommandLineOption startOption(QStringLiteral("start"),
+                                       QStringLiteral("Where --walk begins: new, played or damaged."),
+                                       QStringLiteral("START"), QStringLiteral("played"));
+  const QCommandLineOption verboseOption(QStringLiteral("verbose"),
+                                         QStringLiteral("Prints the game's log and the walks' output."));
+  parser.addOptions({outOption, sizesOption, languagesOption, screensOption, listOption, noSheetsOption, walkOption,
+                     startOption, verboseOption});
+  if (!parser.parse(QGuiApplication::arguments())) {
+    Say(stderr, QStringLiteral("kelmo-screens: %1").arg(parser.errorText()));
+    return kExitUsage;
+  }
+  if (parser.isSet(QStringLiteral("help"))) {
+    Say(stdout, parser.helpText());
+    return 0;
+  }
+  if (parser.isSet(listOption)) {
+    for (const screens::Screen& screen : screens::AllScreens())
+      Say(stdout, screen.name);
+    return 0;
+  }
+
+  const QStringList languages = ListOption(parser, languagesOption, kLanguages);
+  for (const QString& language : languages) {
+    if (!kLanguages.contains(language)) {
+      Say(stderr, QStringLiteral("kelmo-screens: unknown language '%1'").arg(language));
+      return kExitUsage;
+    }
+  }
+  std::vector<QSize> sizes;
+  for (const QString& text : ListOption(parser, sizesOption, kSizes)) {
+    const auto m = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(text);
+    if (!m.hasMatch() || m.captured(1).toInt() < 100 || m.captured(2).toInt() < 100) {
+      Say(stderr, QStringLiteral("kelmo-screens: a size is WxH, such as 540x700, not '%1'").arg(text));
+      return kExitUsage;
+    }
+    sizes.emplace_back(m.captured(1).toInt(), m.captured(2).toInt());
+  }
+  std::vector<screens::Screen> chosen;
+  const QStringList names = ListOption(parser, screensOption, {});
+  if (parser.isSet(walkOption)) {
+    static const std::map<QString, screens::Start> kStarts{
+        {"new", screens::Start::NewGame}, {"played", screens::Start::Played}, {"damaged", screens::Start::Damaged}};
+    QFile file(parser.value(walkOption));
+    const auto start = kStarts.find(parser.value(startOption));
+    if (start == kStarts.end() || !file.open(QIODevice::ReadOnly)) {
+      Say(stderr, QStringLiteral("kelmo-screens: --walk takes a readable script and --start new, played or damaged"));
+      return kExitUsage;
+    }
+    chosen.push_back({QFileInfo(file.fileName()).baseName(), start->second, QString::fromUtf8(file.readAll())});
+  } else {
+    for (const screens::Screen& screen : screens::AllScreens()) {
+      if (names.isEmpty() || names.contains(screen.name)) chosen.push_back(screen);
+    }
+  }
+  if (chosen.empty() || (!names.isEmpty() && static_cast<qsizetype>(chosen.size()) != names.size())) {
+    Say(stderr, QStringLiteral("kelmo-screens: no such screen among %1 (see --list)").arg(names.join(',')));
+    return kExitUsage;
+  }
+  const bool verbose = parser.isSet(verboseOption);
+  const QDir out(parser.value(outOption));
+
+  engine::Log::CaptureQtMessages();
+  engine::Log::Sink standard = engine::Log::SetSink(nullptr);
+  QString lastError;
+  engine::Log::SetSink([&](engine::Log::Level level, const QString& message) {
+    if (level == engine::Log::Level::Error) lastError = message;
+    if (verbose) standard(level, message);
+  });
+
+  int findings = 0;
+  int walksFailed = 0;
+  // shots[size][language] in screen order
+  std::map<QString, std::map<QString, std::vector<Shot>>> shots;
+  for (const QSize size : sizes) {
+    const QString sizeName = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    for (const screens::Screen& screen : chosen) {
+      for (const QString& language : languages) {
+        // Each language walks on its own game, as a player who chose it would: some texts are made
+        // once, when their screen opens.
+        Shot shot;
+        if (screen.koreanOnly && !screens::IsKorean(language)) {
+          shots[sizeName][language].push_back(shot);
+          continue;
+        }
+        try {
+          QTemporaryDir folder;
+          screens::PrepareDataFolder(screen.start, language, QDir(folder.path()).filePath(QStringLiteral("data")));
+          driver::Driver drive(DriveOptions(folder.path(), size));
+          drive.Start();
+          driver::ScriptRunner runner(drive, [&](const QString& line) {
+            if (verbose) Say(stdout, line);
+          });
+          const QString path = out.filePath(QStringLiteral("shots/%1/%2/%3.png").arg(sizeName, language, screen.name));
+          const QString walk = QStringLiteral("language %1\n").arg(language) + screen.walk;
+          if (const auto failure = runner.Run(walk)) {
+            // Where the walk stopped is on the sheet in its place, to show what went another way.
+            QFile::remove(path);
+            drive.Screenshot(path);
+            shot.path = path;
+            shot.stopped = true;
+            throw driver::DriveError(failure->Describe(screen.name));
+          }
+          drive.Screenshot(path);
+          shot.path = path;
+          for (const screens::Finding& f : screens::CheckScreen(drive, language)) {
+            Say(stdout, QStringLiteral("%1 %2 %3: %4: \"%5\" at %6: %7")
+                            .arg(screen.name, sizeName, language, screens::KindName(f.kind), f.text.left(60),
+                                 Describe(f.rect), f.detail));
+            ++shot.findings;
+          }
+          findings += shot.findings;
+        } catch (const std::exception& e) {
+          Say(stdout, QStringLiteral("%1 %2 %3: the walk stopped: %4")
+                          .arg(screen.name, sizeName, language, QString::fromUtf8(e.what())));
+          ++walksFailed;
+        }
+        shots[sizeName][language].push_back(shot);
+      }
+    }
+  }
+
+  if (!parser.isSet(noSheetsOption)) {
+    for (const auto& [sizeName, byLanguage] : shots) {
+      for (const auto& [language, row] : byLanguage) {
+        std::vector<screens::SheetTile> tiles;
+        for (size_t i = 0; i < row.size(); ++i) {
+          tiles.push_back({QStringLiteral("%1 · %2 · %3").arg(chosen[i].name, sizeName, language), row[i].path,
+                           row[i].findings, chosen[i].koreanOnly && !screens::IsKorean(language), row[i].stopped});
+        }
+        const QString path = out.filePath(QStringLiteral("sheet-%1-%2.png").arg(sizeName, language));
+        const QImage sheet = screens::ComposeSheet(QStringLiteral("Kelmo · %1 · %2").arg(sizeName, language), tiles,
+                                                   kSheetTileWidth, kSheetColumns);
+        if (!QDir().mkpath(out.path()) || !sheet.save(path, "PNG")) {
+          Say(stderr, QStringLiteral("kelmo-screens: cannot write %1").arg(path));
+          return kExitFindings;
+        }
+        Say(stdout, QStringLiteral("sheet %1").arg(path));
+      }
+    }
+  }
+  engine::Log::SetSink(nullptr);
+  Say(stdout,
+      QStringLiteral("%1 finding(s), %2 walk(s) that did not reach their screen").arg(findings).arg(walksFailed));
+  return findings > 0 || walksFailed > 0 ? kExitFindings : 0;
+}

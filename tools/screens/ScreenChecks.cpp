@@ -25,6 +25,8 @@ constexpr double kSlackPx = 2.5;
 constexpr double kOverlapShare = 0.15;
 // The part of a text's height at its top and at its bottom that is leading rather than letters.
 constexpr double kLeadingShare = 0.15;
+// Below this a text is fading in or out, and passes over others on its way.
+constexpr double kSteadyOpacity = 0.95;
 // One line may stand a little over its box, as it is centred on it; more shows as a spill.
 constexpr double kOverHeightShare = 1.4;
 // A cover is a layer over the scene when it spans at least this much of the window.
@@ -78,18 +80,32 @@ QRectF DrawnRect(const QQuickItem* item) {
   return item->mapRectToScene(QRectF(x, y, cw, ch));
 }
 
-// The rectangle that the item's clipping ancestors and the window leave shown; scrolling lists are
-// left out, since a row half under their edge is how a list looks while it scrolls.
+// The rectangle that the item's clipping ancestors and the window leave shown.
 QRectF ClipOf(const QQuickItem* item, const QRectF& window, bool* byParent) {
   QRectF clip = window;
   *byParent = false;
   for (const QQuickItem* i = item->parentItem(); i; i = i->parentItem()) {
     if (!i->clip()) continue;
-    if (i->inherits("QQuickFlickable") || InFlickable(i)) continue;
     clip &= i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
     *byParent = true;
   }
   return clip;
+}
+
+// The item's opacity as drawn, its parents' included.
+double DrawnOpacity(const QQuickItem* item) {
+  double opacity = 1;
+  for (const QQuickItem* i = item; i; i = i->parentItem())
+    opacity *= i->opacity();
+  return opacity;
+}
+
+// The rice that an item makes rises from it as a number and fades: it is meant to pass over things.
+bool IsFloating(const QQuickItem* item) {
+  for (const QQuickItem* i = item; i; i = i->parentItem()) {
+    if (i->objectName() == QLatin1String("Gather Rice Text")) return true;
+  }
+  return false;
 }
 
 double Area(const QRectF& r) {
@@ -127,15 +143,23 @@ QString MissingCharacters(const QFont& font, const QString& text) {
   return missing;
 }
 
-// The layer that the player looks at: the last full-window cover in paint order that stops touches
-// (a popup's scrim), or the whole window when none is open.
+// The part of the window that the item's scene draws on: its stage's canvas, or the whole window.
+QRectF SceneArea(const QQuickItem* item, const QRectF& window) {
+  for (const QQuickItem* i = item; i && i->parentItem(); i = i->parentItem()) {
+    if (driver::TypeName(i->parentItem()) == QLatin1String("Stage")) return driver::WindowRect(i) & window;
+  }
+  return window;
+}
+
+// The layer that the player looks at: the last cover of the whole scene in paint order that stops
+// touches (a popup's scrim), or the whole window when none is open.
 const QQuickItem* TopLayer(const driver::Driver& driver) {
   const QRectF window(QPointF(0, 0), driver.Window().size());
   const QQuickItem* top = nullptr;
   for (QQuickItem* item : driver.FindAll([](QQuickItem* i) { return i->inherits("QQuickMouseArea"); })) {
     if (!item->isEnabled() || !item->parentItem()) continue;
     const QRectF area = driver::WindowRect(item) & window;
-    if (Area(area) < kCoverShare * Area(window)) continue;
+    if (Area(area) < kCoverShare * Area(SceneArea(item, window))) continue;
     const QQuickItem* layer = item->parentItem();
     if (layer == driver.Window().contentItem()) continue;
     top = layer;
@@ -179,6 +203,8 @@ void CheckText(const QQuickItem* item, const QString& text, const QString& langu
       }
     }
   }
+  // A row half under a scrolling list's edge is how a list looks while it scrolls.
+  if (InFlickable(item)) return;
   bool byParent = false;
   const QRectF clip = ClipOf(item, window, &byParent);
   const QRectF drawn = DrawnRect(item);
@@ -231,6 +257,8 @@ std::vector<Finding> CheckScreen(const driver::Driver& driver, const QString& la
     const auto text = driver::ShownTextOf(item);
     if (!text || text->trimmed().isEmpty()) continue;
     CheckText(item, *text, languageCode, window, findings);
+    // A number that floats up and fades out passes over whatever lies in its way.
+    if (DrawnOpacity(item) < kSteadyOpacity || IsFloating(item)) continue;
     bool byParent = false;
     // A line's box holds leading above and below its letters; only the letters may not touch.
     QRectF drawn = DrawnRect(item) & ClipOf(item, window, &byParent);

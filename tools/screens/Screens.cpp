@@ -16,10 +16,12 @@ tap dialogButton1
 advance 1
 )";
 
-// A saved board, shown and settled.
+// A saved board, shown and settled. The splash takes a second or two; waiting through it frame by
+// frame would draw every frame to look for the board.
 const char* const kBoard = R"(
+advance 2
 wait-for mainScene 1800
-advance 1.5
+advance 0.5
 )";
 
 // The settings list scrolled to its end, whatever the window's size.

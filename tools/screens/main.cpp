@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include "ContactSheet.h"
 #include "PreparedGames.h"
@@ -21,7 +22,9 @@
 #include "driver/DriveError.h"
 #include "driver/Driver.h"
 #include "driver/ScriptRunner.h"
+#include "engine/Game.h"
 #include "engine/Log.h"
+#include "engine/Loop.h"
 
 namespace {
 
@@ -77,6 +80,50 @@ struct Shot {
   bool stopped = false;
 };
 
+// The findings of a picture, a line each, in a note beside it ("stopped: ..." when its walk stopped).
+QString NotePath(const QString& picture) {
+  return picture.left(picture.size() - 4) + QStringLiteral(".txt");
+}
+
+void WriteNote(const QString& picture, const QStringList& lines) {
+  QFile file(NotePath(picture));
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write((lines.join('\n') + '\n').toUtf8());
+}
+
+QStringList ReadNote(const QString& picture) {
+  QFile file(NotePath(picture));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+// Plays one game in a shown window from commands read one line at a time, so that whoever types
+// them sees each answer before choosing the next move.
+int Play(screens::Start start, QSize size, const QString& language) {
+  QTemporaryDir folder;
+  screens::PrepareDataFolder(start, language, QDir(folder.path()).filePath(QStringLiteral("data")));
+  driver::Driver::Options options = DriveOptions(folder.path(), size);
+  options.showWindow = true;
+  driver::Driver drive(options);
+  drive.Start();
+  driver::ScriptRunner runner(drive, [](const QString& line) { Say(stdout, line); });
+  int failures = 0;
+  QTextStream input(stdin);
+  for (QString line; input.readLineInto(&line);) {
+    if (line.trimmed() == QLatin1String("check")) {
+      for (const screens::Finding& f : screens::CheckScreen(drive, language)) {
+        Say(stdout, QStringLiteral("%1: \"%2\" at %3: %4")
+                        .arg(screens::KindName(f.kind), f.text.left(60), Describe(f.rect), f.detail));
+      }
+    } else if (const auto failure = runner.Run(line)) {
+      Say(stdout, failure->Describe(QStringLiteral("play")));
+      ++failures;
+    }
+    Say(stdout, QStringLiteral("> done: %1").arg(line));
+  }
+  drive.Game().GetLoop().Quit();
+  return failures > 0 ? kExitFindings : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,10 +160,16 @@ int main(int argc, char** argv) {
   const QCommandLineOption startOption(QStringLiteral("start"),
                                        QStringLiteral("Where --walk begins: new, played or damaged."),
                                        QStringLiteral("START"), QStringLiteral("played"));
+  const QCommandLineOption sheetsOnlyOption(QStringLiteral("sheets-only"),
+                                            QStringLiteral("Walks nothing; lays out the sheets from the pictures "
+                                                           "already in the output folder."));
+  const QCommandLineOption playOption(QStringLiteral("play"),
+                                      QStringLiteral("Plays in a shown window, a drive command a line from standard "
+                                                     "input as it comes; \"check\" checks the screen as it stands."));
   const QCommandLineOption verboseOption(QStringLiteral("verbose"),
                                          QStringLiteral("Prints the game's log and the walks' output."));
   parser.addOptions({outOption, sizesOption, languagesOption, screensOption, listOption, noSheetsOption, walkOption,
-                     startOption, verboseOption});
+                     startOption, playOption, sheetsOnlyOption, verboseOption});
   if (!parser.parse(QGuiApplication::arguments())) {
     Say(stderr, QStringLiteral("kelmo-screens: %1").arg(parser.errorText()));
     return kExitUsage;
@@ -149,16 +202,16 @@ int main(int argc, char** argv) {
   }
   std::vector<screens::Screen> chosen;
   const QStringList names = ListOption(parser, screensOption, {});
-  if (parser.isSet(walkOption)) {
+  if (parser.isSet(walkOption) || parser.isSet(playOption)) {
     static const std::map<QString, screens::Start> kStarts{
         {"new", screens::Start::NewGame}, {"played", screens::Start::Played}, {"damaged", screens::Start::Damaged}};
-    QFile file(parser.value(walkOption));
+    QFile file(parser.isSet(walkOption) ? parser.value(walkOption) : QStringLiteral("/dev/null"));
     const auto start = kStarts.find(parser.value(startOption));
     if (start == kStarts.end() || !file.open(QIODevice::ReadOnly)) {
       Say(stderr, QStringLiteral("kelmo-screens: --walk takes a readable script and --start new, played or damaged"));
       return kExitUsage;
     }
-    chosen.push_back({QFileInfo(file.fileName()).baseName(), start->second, QString::fromUtf8(file.readAll())});
+    chosen.push_back({QFileInfo(file.fileName()).baseName(), start->second, QString::fromUtf8(file.readAll()), false});
   } else {
     for (const screens::Screen& screen : screens::AllScreens()) {
       if (names.isEmpty() || names.contains(screen.name)) chosen.push_back(screen);
@@ -179,19 +232,19 @@ int main(int argc, char** argv) {
     if (verbose) standard(level, message);
   });
 
+  if (parser.isSet(playOption)) return Play(chosen.front().start, sizes.front(), languages.front());
+
   int findings = 0;
   int walksFailed = 0;
-  // shots[size][language] in screen order
-  std::map<QString, std::map<QString, std::vector<Shot>>> shots;
   for (const QSize size : sizes) {
     const QString sizeName = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    if (parser.isSet(sheetsOnlyOption)) break;
     for (const screens::Screen& screen : chosen) {
       for (const QString& language : languages) {
         // Each language walks on its own game, as a player who chose it would: some texts are made
         // once, when their screen opens.
         Shot shot;
         if (screen.koreanOnly && !screens::IsKorean(language)) {
-          shots[sizeName][language].push_back(shot);
           continue;
         }
         try {
@@ -210,34 +263,48 @@ int main(int argc, char** argv) {
             drive.Screenshot(path);
             shot.path = path;
             shot.stopped = true;
+            WriteNote(path, {QStringLiteral("stopped: ") + failure->Describe(screen.name)});
             throw driver::DriveError(failure->Describe(screen.name));
           }
           drive.Screenshot(path);
           shot.path = path;
+          QStringList lines;
           for (const screens::Finding& f : screens::CheckScreen(drive, language)) {
-            Say(stdout, QStringLiteral("%1 %2 %3: %4: \"%5\" at %6: %7")
-                            .arg(screen.name, sizeName, language, screens::KindName(f.kind), f.text.left(60),
-                                 Describe(f.rect), f.detail));
+            lines << QStringLiteral("%1 %2 %3: %4: \"%5\" at %6: %7")
+                         .arg(screen.name, sizeName, language, screens::KindName(f.kind), f.text.left(60),
+                              Describe(f.rect), f.detail);
+            Say(stdout, lines.back());
             ++shot.findings;
           }
+          WriteNote(path, lines);
           findings += shot.findings;
         } catch (const std::exception& e) {
           Say(stdout, QStringLiteral("%1 %2 %3: the walk stopped: %4")
                           .arg(screen.name, sizeName, language, QString::fromUtf8(e.what())));
           ++walksFailed;
         }
-        shots[sizeName][language].push_back(shot);
       }
     }
   }
 
   if (!parser.isSet(noSheetsOption)) {
-    for (const auto& [sizeName, byLanguage] : shots) {
-      for (const auto& [language, row] : byLanguage) {
+    // Every screen has its tile, walked in this run or an earlier one into the same folder.
+    for (const QSize size : sizes) {
+      const QString sizeName = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+      for (const QString& language : languages) {
         std::vector<screens::SheetTile> tiles;
-        for (size_t i = 0; i < row.size(); ++i) {
-          tiles.push_back({QStringLiteral("%1 · %2 · %3").arg(chosen[i].name, sizeName, language), row[i].path,
-                           row[i].findings, chosen[i].koreanOnly && !screens::IsKorean(language), row[i].stopped});
+        for (const screens::Screen& screen : screens::AllScreens()) {
+          const QString picture =
+              out.filePath(QStringLiteral("shots/%1/%2/%3.png").arg(sizeName, language, screen.name));
+          screens::SheetTile tile{QStringLiteral("%1 · %2 · %3").arg(screen.name, sizeName, language), QString(), 0,
+                                  screen.koreanOnly && !screens::IsKorean(language), false};
+          if (QFile::exists(picture)) {
+            tile.picturePath = picture;
+            const QStringList note = ReadNote(picture);
+            tile.stopped = !note.isEmpty() && note.front().startsWith(QLatin1String("stopped: "));
+            tile.findings = tile.stopped ? 0 : static_cast<int>(note.size());
+          }
+          tiles.push_back(tile);
         }
         const QString path = out.filePath(QStringLiteral("sheet-%1-%2.png").arg(sizeName, language));
         const QImage sheet = screens::ComposeSheet(QStringLiteral("Kelmo · %1 · %2").arg(sizeName, language), tiles,

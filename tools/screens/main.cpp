@@ -1,6 +1,7 @@
 // kelmo-screens: walks the real game to every screen a player reaches, photographs each in every
 // language and window size, lays the pictures out on contact sheets and checks what each screen shows.
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <map>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -126,7 +128,47 @@ int Play(screens::Start start, QSize size, const QString& language) {
 
 }  // namespace
 
+// The device's locale for each language: a new game and the dialogs of a save that cannot be read
+// speak the device's language, so each language's walks run on a device set to it.
+const std::map<QString, QByteArray> kDeviceLocales{{"ko", "ko_KR.UTF-8"},
+                                                   {"ja", "ja_JP.UTF-8"},
+                                                   {"zh-Hans", "zh_CN.UTF-8"},
+                                                   {"zh-Hant", "zh_TW.UTF-8"},
+                                                   {"en", "en_US.UTF-8"}};
+
+// With one language asked for, the locale is set before Qt first reads it.
+void SetDeviceLocale(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (QByteArray(argv[i]) != "--languages") continue;
+    const auto found = kDeviceLocales.find(QString::fromUtf8(argv[i + 1]));
+    if (found != kDeviceLocales.end()) qputenv("LC_ALL", found->second);
+  }
+}
+
+// Walks each language in a process of its own, on a device set to that language; true when every
+// one found nothing.
+bool WalkLanguagesApart(const QStringList& languages) {
+  QStringList base = QCoreApplication::arguments().mid(1);
+  const qsizetype at = base.indexOf(QStringLiteral("--languages"));
+  if (at >= 0) base.remove(at, std::min<qsizetype>(2, base.size() - at));
+  bool clean = true;
+  for (const QString& language : languages) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(kDeviceLocales.at(language)));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                base + QStringList{QStringLiteral("--languages"), language, QStringLiteral("--no-sheets")});
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+      clean = false;
+    }
+  }
+  return clean;
+}
+
 int main(int argc, char** argv) {
+  SetDeviceLocale(argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
   }
@@ -236,9 +278,11 @@ int main(int argc, char** argv) {
 
   int findings = 0;
   int walksFailed = 0;
+  const bool apart = languages.size() > 1 && !parser.isSet(sheetsOnlyOption) && !parser.isSet(playOption);
+  const bool apartClean = !apart || WalkLanguagesApart(languages);
   for (const QSize size : sizes) {
     const QString sizeName = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-    if (parser.isSet(sheetsOnlyOption)) break;
+    if (apart || parser.isSet(sheetsOnlyOption)) break;
     for (const screens::Screen& screen : chosen) {
       for (const QString& language : languages) {
         // Each language walks on its own game, as a player who chose it would: some texts are made
@@ -318,6 +362,8 @@ int main(int argc, char** argv) {
     }
   }
   engine::Log::SetSink(nullptr);
+  // Each language's process has said what it found.
+  if (apart) return apartClean ? 0 : kExitFindings;
   Say(stdout,
       QStringLiteral("%1 finding(s), %2 walk(s) that did not reach their screen").arg(findings).arg(walksFailed));
   return findings > 0 || walksFailed > 0 ? kExitFindings : 0;

@@ -74,7 +74,7 @@ const std::vector<Screen>& AllScreens() {
       {"shop-skins", Start::Played, Popup("Shop Button", "Shop Popup", "tap \"Skin Shop Tab\"\nadvance 0.6\n")},
       {"book", Start::Played, Popup("bookButton", "bookPopup")},
       {"item-detail", Start::Played,
-       Popup("bookButton", "bookPopup", "tap kelmoBookEntry3\nwait-for newKelmoPopup\nadvance 0.8\n")},
+       Popup("bookButton", "bookPopup", "tap kelmoBookEntry40\nwait-for newKelmoPopup\nadvance 0.8\n")},
       {"costumes", Start::Played, Popup("bookButton", "bookPopup", "tap costumeTab\nadvance 0.6\n")},
       {"legends", Start::Played, Popup("bookButton", "bookPopup", "tap legendKelmoBookTab\nadvance 0.6\n")},
       {"achievements", Start::Played, Popup("achievementButton", "achievementPopup")},

@@ -332,7 +332,8 @@ int main(int argc, char** argv) {
   }
 
   if (!parser.isSet(noSheetsOption)) {
-    // Every screen has its tile, walked in this run or an earlier one into the same folder.
+    // Every screen has its tile, walked in this run or an earlier one into the same folder. A palette
+    // of 256 colours keeps a sheet small and its texts readable.
     for (const QSize size : sizes) {
       const QString sizeName = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
       for (const QString& language : languages) {
@@ -353,7 +354,7 @@ int main(int argc, char** argv) {
         const QString path = out.filePath(QStringLiteral("sheet-%1-%2.png").arg(sizeName, language));
         const QImage sheet = screens::ComposeSheet(QStringLiteral("Kelmo · %1 · %2").arg(sizeName, language), tiles,
                                                    kSheetTileWidth, kSheetColumns);
-        if (!QDir().mkpath(out.path()) || !sheet.save(path, "PNG")) {
+        if (!QDir().mkpath(out.path()) || !sheet.convertToFormat(QImage::Format_Indexed8).save(path, "PNG")) {
           Say(stderr, QStringLiteral("kelmo-screens: cannot write %1").arg(path));
           return kExitFindings;
         }

@@ -28,8 +28,8 @@ namespace progression {
 namespace {
 constexpr QSizeF kKelmoBookCellSize{135, 160};
 constexpr QSizeF kKelmoBookCellSizeBigScreen{122, 160};
-constexpr QSizeF kCostumeCellSize{200, 200};
-constexpr QSizeF kCostumeCellSizeBigScreen{160, 200};
+constexpr QSizeF kCostumeCellSize{200, 216};
+constexpr QSizeF kCostumeCellSizeBigScreen{160, 216};
 
 board::IKelmoSpawner* Hub() {
   return board::KelmoSpawner::Instance.Get();

@@ -37,7 +37,8 @@ Item {
     gridLayoutGroup: kelmoGrid
   }
   Component { id: kelmoCellTemplate; KelmoBookEntryView {} }
-  Component { id: costumeCellTemplate; CostumeEntryView {} }
+  // Cells copied from the template take the grid's cell size, as the first one does.
+  Component { id: costumeCellTemplate; CostumeEntryView { width: costumeGrid.cellWidth; height: costumeGrid.cellHeight } }
   Component { id: legendCellTemplate; LegendKelmoEntryView {} }
 
   // The board stays visible but out of reach behind the book.

@@ -35,7 +35,7 @@ Item {
       id: frame
       anchors { top: parent.top; left: parent.left; right: parent.right; margins: 8 }
       // Shorter than a costume's, leaving room for a recipe's two conditions in any language.
-      height: width * 0.68
+      height: width * 0.6
       radius: Theme.radiusSmall
       color: Theme.paper
       border.color: Theme.creamDeep
@@ -117,6 +117,8 @@ Item {
         font.pixelSize: Theme.textSmall
         lineHeight: 1
         fontSizeMode: Text.Fit
+        // Two conditions take two lines; they shrink a little further than a single line would.
+        minimumPixelSize: 9
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         color: Theme.cocoaSoft

@@ -21,7 +21,8 @@ Item {
     width: Math.min(parent.width - 40, 500)
     height: Math.max(68, label.implicitHeight + 30)
     x: (parent.width - width) / 2
-    y: parent.height * 0.17
+    // Below the board's top edge, where the capacity counter and the guide arrow pointing at it sit.
+    y: parent.height * 0.24
     transform: Scale {
       origin.x: strip.width / 2
       origin.y: strip.height / 2

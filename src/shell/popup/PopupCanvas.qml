@@ -26,9 +26,11 @@ Item {
     }
   }
 
+  // The scrim reaches past the canvas to the window's edges, however wide or tall the window.
   Rectangle {
     id: scrim
     anchors.fill: parent
+    anchors.margins: -2000
     color: Theme.scrim
     visible: canvas.dims
   }

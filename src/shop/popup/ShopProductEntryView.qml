@@ -138,9 +138,11 @@ Item {
   Column {
     id: buyColumn
     anchors { right: card.right; rightMargin: 10; verticalCenter: card.verticalCenter }
-    width: 124
+    // A price too long for the button's width widens the column, and the name and text beside it wrap.
+    width: Math.max(124, priceRow.implicitWidth)
     spacing: 4
     Row {
+      id: priceRow
       anchors.horizontalCenter: parent.horizontalCenter
       spacing: 4
       height: 30
@@ -175,7 +177,7 @@ Item {
         objectName: "Shop Product Price"
         anchors.verticalCenter: parent.verticalCenter
         // Long prices shrink to fit on one line.
-        readonly property real room: 118 - (priceImage.visible ? 32 : 0) - (priceToggle.visible ? 48 : 0)
+        readonly property real room: 176 - (priceImage.visible ? 32 : 0) - (priceToggle.visible ? 48 : 0)
         width: Math.min(implicitWidth, room)
         height: 30
         text: entry.productPrice
@@ -192,7 +194,8 @@ Item {
       id: button
       objectName: "Shop Product Nonpurchase Button"
       visible: entry.buttonGroupVisible
-      width: parent.width
+      anchors.right: parent.right
+      width: 124
       height: 50
       fontSize: Theme.text
       text: entry.nonpurchaseButtonText

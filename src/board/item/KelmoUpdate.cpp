@@ -1,7 +1,8 @@
 // The item's per-frame step: walking, turning, roaming, talking, the floating rice text, age, the
-// magic pot's dimming, the automatic-merge cooldown and the blink. Every timer counts down by the
-// scaled frame time; when it reaches 0 its action runs once and the next interval is added, so an
-// overshoot carries over and a long frame catches up one action per frame.
+// magic pot's dimming, the automatic-merge cooldown, the blink and the topping's hop in a fever.
+// Every timer counts down by the scaled frame time; when it reaches 0 its action runs once and the
+// next interval is added, so an overshoot carries over and a long frame catches up one action per
+// frame.
 #include <algorithm>
 #include <cmath>
 
@@ -68,6 +69,21 @@ bool SmoothTowards(QVector3D& position, QVector3D target, QVector3D& velocity, f
   return true;
 }
 
+// While a fever's tapping runs, a dressed item's topping hops: up from its place and back, a triangle
+// wave of this height (board units) at this speed (units a second). Any other time it rests there.
+constexpr double kFeverToppingAmplitudeY = 15;
+constexpr double kFeverToppingSpeedY = 300;
+
+void UpdateFeverTopping(Kelmo& kelmo) {
+  QQuickItem* topping = kelmo.toppingImageTransform;
+  if (!topping) return;
+  double lift = 0;
+  if (!kelmo.ToppingUrl().isEmpty() && IFeverManager::CurrentPhase() == FeverPhase::InFever)
+    lift = shell::motion::PingPong(engine::Time::time * kFeverToppingSpeedY, kFeverToppingAmplitudeY);
+  // Up is a smaller y on the screen.
+  topping->setY(-lift);
+}
+
 }  // namespace
 
 void Kelmo::Update() {
@@ -79,6 +95,7 @@ void Kelmo::Update() {
   } else if (mountedOn) {
     UpdateLocalPositionByMounting();
   }
+  UpdateFeverTopping(*this);
   IKelmoSpawner* hub = Hub();
   if (!hub) return;
   if (!IsMutant() && Opaque() && !hub->DisableUpdateTalk()) UpdateTalk();

@@ -162,7 +162,13 @@ void NewKelmoPopup::UpdateKelmoImageAnimated() {
 
 void NewKelmoPopup::UpdateTexts() {
   const core::KelmoData* record = currentKelmoData;
-  kelmoName = Text(record ? BookPopup::GetKelmoBookEntryName(*record) : BookPopup::GetKelmoBookEntryName(level));
+  // A level or a legend is named as the book names it; a costume by its own name alone, since its id
+  // is no level and the book's numbered form ("33. ...") would name the wrong item.
+  if (CostumeApplied() && record) {
+    kelmoName = Text(core::LocalizedTextUtil::Localized(record->name));
+  } else {
+    kelmoName = Text(record ? BookPopup::GetKelmoBookEntryName(*record) : BookPopup::GetKelmoBookEntryName(level));
+  }
   kelmoDesc = record ? Text(core::LocalizedTextUtil::Localized(record->desc) + SpecialEffectLines()) : QString();
   const bool talks = record && record->talk && static_cast<size_t>(talkIndex) < record->talk->size();
   talkText =

@@ -1,9 +1,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QQuickItem>
+#include <algorithm>
 
 #include "automation/fever/FeverManager.h"
 #include "automation/fever/FeverVideo.h"
+#include "board/item/Kelmo.h"
 #include "core/text/FontManager.h"
 #include "engine/Game.h"
 #include "engine/Loop.h"
@@ -340,6 +343,60 @@ TEST_F(FastforwardJourney, AfterAVideoTheCostumeSkipsToTheRecordPaidTwiceAndOnly
   driver.Advance(0.3);
   EXPECT_TRUE(driver.IsShown(QStringLiteral("modalBannerCancelButton")));
   EXPECT_FALSE(driver.IsShown(QStringLiteral("modalBannerFastforwardButton")));
+}
+
+// The level-4 item wears its costume (the first costume of level 4 in the tables).
+constexpr int kDressedCostumeId = 2;
+constexpr int kDressedLevel = 4;
+// How high a topping hops in a fever, in board units.
+constexpr double kToppingHop = 15;
+
+kelmo::test::PreparedSave WithDressedItem() {
+  kelmo::test::PreparedSave save = ThousandASecond();
+  save.record.purchasedCostumeList.emplace().push_back(core::QelInt(kDressedCostumeId));
+  save.record.enabledCostumeList.emplace().push_back(core::QelInt(kDressedCostumeId));
+  return save;
+}
+
+class DressedFeverJourney : public FeverJourney {
+ protected:
+  DressedFeverJourney() : FeverJourney(WithDressedItem()) {}
+
+  // The lift of an item's topping above its place in the picture, in board units.
+  double ToppingLift(int level) {
+    board::Kelmo* kelmo = Hub().GetKelmoListByLevel(level).First();
+    if (!kelmo) throw std::runtime_error("no item of that level");
+    auto* topping = kelmo->property("toppingImageTransform").value<QQuickItem*>();
+    if (!topping) throw std::runtime_error("the item has no topping");
+    return -topping->y();
+  }
+};
+
+TEST_F(DressedFeverJourney, TheToppingOfADressedItemHopsWhileTheTappingRunsAndSettlesAfter) {
+  ReachSavedBoard();
+  ASSERT_FALSE(Hub().GetKelmoListByLevel(kDressedLevel).First()->ToppingUrl().isEmpty()) << "the costume is on";
+  EXPECT_EQ(ToppingLift(kDressedLevel), 0);
+  Fever().StartFeverAndStop();
+  WaitForPhase(FeverPhase::Prologue, "the countdown");
+  driver.Advance(0.5);
+  EXPECT_EQ(ToppingLift(kDressedLevel), 0) << "the countdown is no time to hop";
+  WaitForPhase(FeverPhase::InFever, "the tapping");
+  double lowest = 1e9;
+  double highest = -1e9;
+  for (int frame = 0; frame < 30; ++frame) {
+    driver.Frame();
+    const double lift = ToppingLift(kDressedLevel);
+    lowest = std::min(lowest, lift);
+    highest = std::max(highest, lift);
+    EXPECT_EQ(ToppingLift(10), 0) << "an item without a costume has nothing to hop";
+  }
+  EXPECT_GE(lowest, 0);
+  EXPECT_LE(highest, kToppingHop);
+  EXPECT_GT(highest - lowest, kToppingHop / 2) << "it goes up and comes down";
+
+  WaitForPhase(FeverPhase::Epilogue, "the end banner");
+  driver.Frame();
+  EXPECT_EQ(ToppingLift(kDressedLevel), 0) << "the end of the tapping puts it back";
 }
 
 }  // namespace

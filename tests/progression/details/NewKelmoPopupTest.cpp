@@ -146,6 +146,7 @@ TEST_F(DetailPopupScene, ACostumeShowsItsSwitchAndItsEffectsInsteadOfTheLevelsFi
   hub.OpenNewKelmoPopup(8, false, 33, nullptr, nullptr, nullptr);
   ASSERT_TRUE(popup.CurrentKelmoData());
   EXPECT_EQ(popup.CurrentKelmoData()->id.ToInt(), 33);
+  EXPECT_EQ(popup.KelmoName(), "Costume 33") << "a costume's id is no level to number it by";
   EXPECT_FALSE(popup.StatsVisible()) << "no earnings, age or upgrade";
   EXPECT_FALSE(popup.ToggleMergeVisible());
   EXPECT_TRUE(popup.ToggleCostumeVisible());

@@ -37,7 +37,7 @@ fi
 # The mirror this machine's own package lists use, so that the bare system fetches from the same place.
 mirror="$(sed -n 's/^\(URIs:\|deb\)\s*\(\[[^]]*\]\s*\)\?\(http[^ ]*\).*/\3/p' \
   /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list 2>/dev/null |
-  grep -v security | head -n1)"
+  grep -v security | head -n1 || true)"
 mirror="${mirror:-http://deb.debian.org/debian}"
 
 if [ ! -x "$dir/bin/bash" ]; then

@@ -6,7 +6,9 @@
 #   tools/bare-debian.sh DIR            make DIR (if it is not there yet), run ./check and ./play in it
 #   tools/bare-debian.sh --clean DIR    unmount what an interrupted run left mounted in DIR
 #
-# Build jobs: KELMO_JOBS (default 4). The folder is left behind for another run (a second run rebuilds
+# Build jobs: KELMO_JOBS (default 4). KELMO_SHARE_CCACHE=DIR lends the bare system this machine's compiler
+# cache (same compiler and libraries, so most objects come from it): a shorter run that still installs
+# every package and links everything, but no longer times a first build. The folder is left behind for another run (a second run rebuilds
 # only what changed); remove it with `rm -rf DIR` after `--clean`.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,7 +20,7 @@ if [ "${1:-}" = "--clean" ]; then
 fi
 dir="${1:?usage: tools/bare-debian.sh [--clean] DIR}"
 jobs="${KELMO_JOBS:-4}"
-mounts=(proc sys dev dev/pts dev/shm)
+mounts=(proc sys dev dev/pts dev/shm root/.cache/ccache)
 
 unmount_all() {
   for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
@@ -53,6 +55,14 @@ mount --bind /dev "$dir/dev"
 mount -t devpts -o newinstance,ptmxmode=0666 devpts "$dir/dev/pts"
 mount -t tmpfs shm "$dir/dev/shm"
 cp -L /etc/resolv.conf "$dir/etc/resolv.conf"
+cache_env=()
+if [ -n "${KELMO_SHARE_CCACHE:-}" ]; then
+  mkdir -p "$dir/root/.cache/ccache"
+  mount --bind "$KELMO_SHARE_CCACHE" "$dir/root/.cache/ccache"
+  # Paths below the checkout and the build folder's name are hashed as relative ones.
+  cache_env=(CCACHE_BASEDIR=/root/kelmo CCACHE_NOHASHDIR=1
+    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+fi
 
 # The checkout as a fresh clone of the current commit: what a player who fetched the game would have.
 src="$dir/root/kelmo"
@@ -65,7 +75,7 @@ else
 fi
 
 chroot_env=(/usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
-  TERM=dumb CMAKE_BUILD_PARALLEL_LEVEL="$jobs" KELMO_JOBS="$jobs")
+  TERM=dumb CMAKE_BUILD_PARALLEL_LEVEL="$jobs" KELMO_JOBS="$jobs" "${cache_env[@]}")
 in_chroot() { chroot "$dir" "${chroot_env[@]}" "$@"; }
 # The same with a network of its own that has only loopback: the tests and the stand-in services
 # there meet no other program's ports, and nothing can leave.

@@ -11,7 +11,11 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${KELMO_BUILD:-$root/build}"
 out="$build/tidy"
 jobs="${KELMO_JOBS:-$(nproc)}"
-tidy="$(command -v clang-tidy-14 || command -v clang-tidy)"
+tidy="$(command -v clang-tidy-14 || command -v clang-tidy || true)"
+[ -n "$tidy" ] || {
+  echo "tools/tidy.sh: clang-tidy is not installed (apt-get install clang-tidy)" >&2
+  exit 1
+}
 [ -f "$build/compile_commands.json" ] || {
   echo "tools/tidy.sh: no $build/compile_commands.json; configure and build first" >&2
   exit 1

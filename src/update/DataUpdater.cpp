@@ -33,10 +33,6 @@ platform::IPlatformProgressMessage* Progress() {
   return shell::ProgressMessage::Instance.Get();
 }
 
-void CloseProgress() {
-  if (auto* p = Progress()) p->Close();
-}
-
 }  // namespace
 
 void DataUpdater::SetFileHostBase(const QString& base) {
@@ -68,7 +64,7 @@ engine::Routine DataUpdater::UpdateKelmoDataCoro() {
     }
   };
   handlers.onSuccess = [](bool updated) {
-    CloseProgress();
+    shell::CloseProgress();
     auto* dialog = Dialog();
     if (!dialog) return;
     if (!updated) {
@@ -82,14 +78,14 @@ engine::Routine DataUpdater::UpdateKelmoDataCoro() {
     });
   };
   handlers.onNetworkFail = [](const QString& message) {
-    CloseProgress();
+    shell::CloseProgress();
     if (auto* dialog = Dialog()) {
       dialog->Open(QString::fromStdString(core::LocalizedTextUtil::Localized(
           "\\최신 게임 데이터 확인에 실패했습니다.\\n\\n{0}", {message.toStdString()})));
     }
   };
   handlers.onCacheCorrupt = [this] {
-    CloseProgress();
+    shell::CloseProgress();
     TableCache::DeleteAllCaches();
     if (auto* dialog = Dialog()) {
       dialog->OpenYesNoPopup(

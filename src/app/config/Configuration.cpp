@@ -58,7 +58,7 @@ Setting Texts(const char* key, QStringList Configuration::*field) {
           [field](Configuration& c, const QJsonValue& v) {
             if (!v.isArray()) return false;
             QStringList list;
-            for (const QJsonValue& e : v.toArray()) {
+            for (const QJsonValue e : v.toArray()) {
               if (!e.isString()) return false;
               list << e.toString();
             }
@@ -136,7 +136,7 @@ const std::vector<Setting>& Settings() {
           [](const QJsonValue& v) -> std::optional<QStringList> {
             if (!v.isArray() || v.toArray().size() != 19) return std::nullopt;
             QStringList ids;
-            for (const QJsonValue& e : v.toArray()) {
+            for (const QJsonValue e : v.toArray()) {
               if (!e.isString()) return std::nullopt;
               ids << e.toString();
             }

@@ -47,10 +47,6 @@ std::string FirstAnniversaryCostumeName() {
   return {};
 }
 
-void Toast(const QString& text) {
-  if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get()) toast->Show(text, false);
-}
-
 void SetAutoSave(bool on) {
   if (save::AutoSaver* saver = save::AutoSaver::Instance) saver->SetAutoSaveState(on);
 }
@@ -199,7 +195,7 @@ engine::Routine FeverManager::StartFeverCoro() {
   SetPhase(FeverPhase::InFever);
   if (feverGroup) feverGroup->Open();
   if (shell::Sound* sound = shell::Sound::Instance.Get()) sound->PlayFeverBgm();
-  Toast(Text("\\마구마구 터치하세요~~~"));
+  shell::Toast(Text("\\마구마구 터치하세요~~~"));
   if (modalBannerPopup) {
     co_await modalBannerPopup->ShowAndWait(Text("\\피버 타임!!!"), kStartBannerSec);
     modalBannerPopup->Close();
@@ -329,12 +325,12 @@ void FeverManager::WrapUpFever() {
 }
 
 void FeverManager::OnFeverTimeCancel() {
-  Toast(Text("\\피버 타임을 취소했습니다."));
+  shell::Toast(Text("\\피버 타임을 취소했습니다."));
   AbortFever();
 }
 
 void FeverManager::OnFeverTimeFastforward() {
-  Toast(Text("\\최고기록 기준으로 에너지를 받습니다."));
+  shell::Toast(Text("\\최고기록 기준으로 에너지를 받습니다."));
   AbortFever();
   board::IKelmoSpawner* hub = Hub();
   if (const std::shared_ptr<board::AchievementRecord5> record = hub ? hub->AchievementGathered() : nullptr) {

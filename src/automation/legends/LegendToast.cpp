@@ -8,9 +8,7 @@
 namespace automation::LegendToast {
 
 void Show(const char* textReference) {
-  if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get()) {
-    toast->Show(QString::fromStdString(core::LocalizedTextUtil::Localized(textReference)), false);
-  }
+  shell::Toast(QString::fromStdString(core::LocalizedTextUtil::Localized(textReference)));
 }
 
 }  // namespace automation::LegendToast

@@ -32,9 +32,7 @@ board::IKelmoSpawner* Hub() {
 }
 
 void ShowToast(const std::string& text) {
-  if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get()) {
-    toast->Show(QString::fromStdString(text), false);
-  }
+  shell::Toast(QString::fromStdString(text));
 }
 
 }  // namespace

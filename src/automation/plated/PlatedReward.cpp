@@ -58,9 +58,7 @@ QUrl AmountPicture(Kind type) {
 }
 
 void ShowToast(const std::string& text) {
-  if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get()) {
-    toast->Show(QString::fromStdString(text), false);
-  }
+  shell::Toast(QString::fromStdString(text));
 }
 
 // A ticket counter plus a granted amount, clamped to what the counter holds.

@@ -93,9 +93,7 @@ void Kelmo::NotifyEndDrag() {
     IKelmoSpawner* hub = KelmoSpawner::Instance.Get();
     if (!hub) break;
     if (hub->GetSkipManualMerge(level)) {
-      if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get()) {
-        toast->Show(Localized(kNoMergeText), true);
-      }
+      shell::Toast(Localized(kNoMergeText), true);
       // Shows the switch that let this happen in the item details. The settings option carries it, so
       // that its toggle and the save agree; a board without the settings window switches it alone.
       if (shell::ConfigPopup* config = shell::ConfigPopup::Instance.Get()) {

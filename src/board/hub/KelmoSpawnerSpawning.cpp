@@ -41,9 +41,7 @@ constexpr int kMergeGuideBelowLevel = 10;
 constexpr double kMergeGuideDelaySec = 3;
 
 void ShowToast(const std::string& text, bool isWarning) {
-  if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get()) {
-    toast->Show(QString::fromStdString(text), isWarning);
-  }
+  shell::Toast(QString::fromStdString(text), isWarning);
 }
 
 // The localised name of a normal level; empty without the tables.

@@ -127,8 +127,7 @@ void CustomSpawnAtOnceButton::OnClickCustomSpawnAtOnce() {
 }
 
 void CustomSpawnAtOnceButton::ShowRangeErrorMessage(int64_t spawnAtOnceCapacity) {
-  if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get())
-    toast->Show(Localized(kRangeError, {spawnAtOnceCapacity}), true);
+  shell::Toast(Localized(kRangeError, {spawnAtOnceCapacity}), true);
 }
 
 void CustomSpawnAtOnceButton::OnToggleValueChanged(bool b) {

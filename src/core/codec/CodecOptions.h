@@ -21,7 +21,7 @@ struct CodecOptions {
   // Arrays and maps may nest this deep; deeper documents are refused.
   int maxDepth = 100;
   // The writer cuts the uncompressed document into blocks of this size.
-  size_t blockSizeBytes = 64 * 1024;
+  size_t blockSizeBytes = size_t{64} * 1024;
 };
 
 }  // namespace core

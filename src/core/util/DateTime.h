@@ -60,7 +60,7 @@ struct DateTime {
   int DayOfWeek() const;
   TimeSpan TimeOfDay() const { return {ticks % TimeSpan::kTicksPerDay}; }
 
-  friend constexpr auto operator<=>(DateTime, DateTime) = default;
+  friend constexpr auto operator<=>(DateTime, DateTime) = default;  // NOLINT(modernize-use-nullptr)
   friend constexpr DateTime operator+(DateTime a, TimeSpan b) { return {a.ticks + b.ticks}; }
   friend constexpr DateTime operator-(DateTime a, TimeSpan b) { return {a.ticks - b.ticks}; }
   friend constexpr TimeSpan operator-(DateTime a, DateTime b) { return {a.ticks - b.ticks}; }

@@ -40,10 +40,6 @@ constexpr const char* kUserSaveCodeTitle = "\\$관리자 사용자 세이브 코
 // The support desk's collection of saved games that a user save code names.
 const QString kUserSaveDomain = QStringLiteral("save");
 
-void Toast(const QString& text) {
-  if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get()) toast->Show(text, false);
-}
-
 platform::IPlatformConfirmPopup* Dialog() {
   return shell::ConfirmPopup::Instance.Get();
 }
@@ -115,7 +111,7 @@ engine::Routine Admin::ReportPlayLogCoro() {
   auto result = std::make_shared<QString>(QString::fromLatin1(kUploadEndedWithoutAnswer));
   co_await online::KelmoLogManager::DumpAndUploadPlayLog(shell::LocalizedText(kPlayLogUploading), QString(), QString(),
                                                          QString(), result);
-  if (platform::IPlatformProgressMessage* progress = shell::ProgressMessage::Instance.Get()) progress->Close();
+  shell::CloseProgress();
   platform::IPlatformConfirmPopup* dialog = Dialog();
   if (result->isEmpty()) {
     if (dialog)
@@ -163,7 +159,7 @@ void Admin::Toggle120HzFrameRate() {
   // The frame rate reads the preference when performance mode is applied; apply it again even when the
   // mode was on already.
   shell::ConfigPopup::SetPerformanceMode(true);
-  Toast(shell::LocalizedText(kTargetFrameRate, {engine::Game::TargetFrameRate()}));
+  shell::Toast(shell::LocalizedText(kTargetFrameRate, {engine::Game::TargetFrameRate()}));
 }
 
 void Admin::ShowSavedGameSelectUI() {
@@ -195,12 +191,11 @@ void Admin::ShowDummyProgressMessage() {
 
 engine::Routine Admin::DummyProgressMessageCoro() {
   CloseAdminMenu();
-  Toast(shell::LocalizedText(kDummyProgressSoon));
+  shell::Toast(shell::LocalizedText(kDummyProgressSoon));
   co_await engine::Seconds(kDummyProgressDelaySec);
-  if (platform::IPlatformProgressMessage* progress = shell::ProgressMessage::Instance.Get())
-    progress->Open(shell::LocalizedText(kDummyProgress));
+  shell::OpenProgress(shell::LocalizedText(kDummyProgress));
   co_await engine::Seconds(kDummyProgressOpenSec);
-  if (platform::IPlatformProgressMessage* progress = shell::ProgressMessage::Instance.Get()) progress->Close();
+  shell::CloseProgress();
 }
 
 void Admin::ResetLuckyDrawShop() {
@@ -208,7 +203,7 @@ void Admin::ResetLuckyDrawShop() {
   if (!hub) return;
   hub->SetCheckLuckyDrawShopWelcomed(false);
   hub->SetLuckyDrawShopSaveData(nullptr);
-  Toast(shell::LocalizedText(kLuckyDrawShopCleared));
+  shell::Toast(shell::LocalizedText(kLuckyDrawShopCleared));
 }
 
 // The automatic tester's actions

@@ -51,10 +51,6 @@ QString CountdownTitle(int n) {
   return Text(kCountdown, {n});
 }
 
-void Toast(const QString& text) {
-  if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get()) toast->Show(text, false);
-}
-
 platform::IPlatformConfirmPopup* Dialog() {
   return shell::ConfirmPopup::Instance.Get();
 }
@@ -171,7 +167,7 @@ engine::Routine ContestKelmoSpawner::StartNewContestCoro() {
     co_await engine::Seconds(kCountdownGapSec);
   }
   if (shell::Sound* sound = shell::Sound::Instance.Get()) sound->PlayFeverBgm();
-  Toast(Text(kGo));
+  shell::Toast(Text(kGo));
   if (modalBannerPopup) modalBannerPopup->Close();
   SetPhase(ContestPhase::InContest);
 }
@@ -194,7 +190,7 @@ void ContestKelmoSpawner::OnCheckpointFulfilled(int index) {
   // The ratio applies to the run's first interval, not to the current one.
   clock.spawnInterval = initialSpawnInterval * checkpoint.spawnIntervalRatio.ToFloat();
   SetMaxSpawnCount(MaxSpawnCount() + checkpoint.maxSpawnCount.ToInt());
-  Toast(Text(kOrderDone, {index + 1}));
+  shell::Toast(Text(kOrderDone, {index + 1}));
   UpdateCheckpointText(&checkpoint);
   UpdateRemainTimeText();
   if (index + 1 >= static_cast<int>(contestCheckpointDataList->size())) StopContest();

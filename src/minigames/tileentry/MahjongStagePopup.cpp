@@ -15,8 +15,7 @@ constexpr const char* kFirstPageText = "\\첫 페이지입니다.";
 constexpr const char* kLastPageText = "\\마지막 페이지입니다.";
 
 void Toast(const char* reference) {
-  if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get())
-    toast->Show(QString::fromStdString(core::LocalizedTextUtil::Localized(reference)), false);
+  shell::Toast(QString::fromStdString(core::LocalizedTextUtil::Localized(reference)));
 }
 
 }  // namespace

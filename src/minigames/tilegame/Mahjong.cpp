@@ -114,9 +114,6 @@ platform::IPlatformConfirmPopup* Dialog() {
 void CloseDialog() {
   if (platform::IPlatformConfirmPopup* dialog = Dialog()) dialog->Close();
 }
-void Toast(const QString& text) {
-  if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get()) toast->Show(text, false);
-}
 platform::IPlatformProgressMessage* Progress() {
   return shell::ProgressMessage::Instance.Get();
 }
@@ -397,7 +394,7 @@ engine::Routine Mahjong::StartStageCoro(MahjongStageButton* stageButton, bool fo
     }
     co_return;
   }
-  Toast(Text(kNoCoin));
+  shell::Toast(Text(kNoCoin));
 }
 
 engine::Routine Mahjong::StartGameCoro() {
@@ -495,8 +492,7 @@ engine::Routine Mahjong::CreateBoardStageCoro(int stageId, bool shuffle,
 
   // 6-9. The arrangement, behind the progress message.
   HideMahjongForegroundGroup();
-  if (platform::IPlatformProgressMessage* progress = Progress())
-    progress->Open(Text(shuffle ? kShuffling : kGenerating));
+  shell::OpenProgress(Text(shuffle ? kShuffling : kGenerating));
   if (shuffle) co_await engine::Seconds(kShuffleWait);
   isStagePopulatedSuccessfully = false;
   if (!blockIdCountDict.empty()) {
@@ -504,7 +500,7 @@ engine::Routine Mahjong::CreateBoardStageCoro(int stageId, bool shuffle,
   } else {
     co_await ConvertStageDataToBlockIdDataNewCoro(record);
   }
-  if (platform::IPlatformProgressMessage* progress = Progress()) progress->Close();
+  shell::CloseProgress();
 
   if (!isStagePopulatedSuccessfully) {
     // 11. The purchase is given back, so the retry costs no second coin.
@@ -862,13 +858,13 @@ void Mahjong::HandleStreakBonusTime() {
   lastMatchTime = streak.lastMatchTime;
   if (!bonus) return;
   totalTime += Rules::kStreakBonusSeconds;
-  Toast(Text(kStreakBonus, {F0(Rules::kStreakBonusSeconds)}));
+  shell::Toast(Text(kStreakBonus, {F0(Rules::kStreakBonusSeconds)}));
 }
 
 void Mahjong::HandleTimeEffectBlockBonusTime(const MahjongBlock* top, const MahjongBlock* block) {
   if (!top->IsTimeEffectBlock() && !block->IsTimeEffectBlock()) return;
   totalTime += Rules::kTimeEffectBonusSeconds;
-  Toast(Text(kTimeBonus, {F0(Rules::kTimeEffectBonusSeconds)}));
+  shell::Toast(Text(kTimeBonus, {F0(Rules::kTimeEffectBonusSeconds)}));
 }
 
 void Mahjong::SetToTimeoutAndOpenPopup() {

@@ -51,10 +51,6 @@ platform::IPlatformConfirmPopup* Dialog() {
   return shell::ConfirmPopup::Instance.Get();
 }
 
-void Toast(const QString& text) {
-  if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get()) toast->Show(text, true);
-}
-
 const std::vector<core::WhacACatStageData>& StageTable() {
   static const std::vector<core::WhacACatStageData> none;
   const auto& tables = core::Data::DataSet;
@@ -95,7 +91,7 @@ void WhacACatMinigame::StartGame(core::UInt128 fee) {
   platform::IPlatformConfirmPopup* dialog = Dialog();
   board::IKelmoSpawner* hub = Hub();
   if (!hub || hub->Gem() < fee) {
-    Toast(Text(kShortOfGems));
+    shell::Toast(Text(kShortOfGems), true);
     if (dialog) dialog->Close();
     return;
   }
@@ -364,7 +360,7 @@ bool WhacACatMinigame::ProcessPointerDownPosition(QPointF scenePoint) {
     return true;
   }
   KelmoLogManager::Add(KelmoLogEntry::Type::WhacACatMiss, miss_, score_);
-  Toast(Text(kMissWarning));
+  shell::Toast(Text(kMissWarning), true);
   shell::Sound::PlayErrorBuzzer();
   ++miss_;
   emit scoreChanged();

@@ -24,7 +24,7 @@ namespace online {
 // {"stringValue": "..."}; its members keep the order of the text, and readers walk them in that order.
 
 // Answers larger than this end as DataProcessingError: eight saves in Base64 fit many times over.
-inline constexpr int64_t kMaxDocumentBytes = 32 * 1024 * 1024;
+inline constexpr int64_t kMaxDocumentBytes = int64_t{32} * 1024 * 1024;
 
 // base + "/" + collection + "/" + id, each of the two inserted as one percent-encoded path segment.
 QString DocumentAddress(const QString& base, const QString& collection, const QString& id);

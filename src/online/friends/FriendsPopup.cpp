@@ -14,10 +14,6 @@ namespace online {
 
 namespace {
 
-void ShowErrorToast(const QString& text) {
-  if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get()) toast->Show(text, true);
-}
-
 void CloseDialog() {
   if (platform::IPlatformConfirmPopup* dialog = shell::ConfirmPopup::Instance.Get()) dialog->Close();
 }
@@ -113,7 +109,7 @@ void FriendsPopup::OpenInviteFriendPopup() {
     if (!popup) return;
     const QString typed = popup->InputFieldText();
     if (typed.isEmpty()) {
-      ShowErrorToast(shell::LocalizedText("\\ID를 입력 해 주세요."));
+      shell::Toast(shell::LocalizedText("\\ID를 입력 해 주세요."), true);
       return;
     }
     popup->Close();
@@ -136,7 +132,7 @@ engine::Routine FriendsPopup::InviteFriendCoro(QString targetUserId) {
   const ServerText& result = answer->record->result;
   if (result != std::string("OK")) {
     // The server says why in its own words; an answer without a reason still tells the player it failed.
-    ShowErrorToast(result ? QString::fromStdString(*result) : shell::LocalizedText("\\오류"));
+    shell::Toast(result ? QString::fromStdString(*result) : shell::LocalizedText("\\오류"), true);
   }
   co_await self->UpdateFriendListAsync();
 }

@@ -48,7 +48,7 @@ class KelmoClient : public engine::Component {
   static constexpr double kPollIntervalSec = 1.0;
   static constexpr double kPingIntervalSec = 60.0;
   // A friend list of a few hundred entries is a few tens of kilobytes.
-  static constexpr int64_t kMaxAnswerBytes = 1024 * 1024;
+  static constexpr int64_t kMaxAnswerBytes = int64_t{1024} * 1024;
   // The developer's own server on this machine, which the editor always talks to.
   static constexpr const char* kEditorServerUrl = "http://127.0.0.1:21090";
 

@@ -26,10 +26,6 @@ constexpr const char* kNothingReceivedText = "\\받은 서비스 항목이 없�
 constexpr const char* kTitleText = "\\서비스";
 constexpr const char* kOkText = "\\확인";
 
-void CloseProgress() {
-  if (platform::IPlatformProgressMessage* progress = shell::ProgressMessage::Instance.Get()) progress->Close();
-}
-
 // A one-button dialog under the service button's own name.
 void OpenDialog(const QString& message) {
   platform::IPlatformConfirmPopup* dialog = shell::ConfirmPopup::Instance.Get();
@@ -40,10 +36,6 @@ void OpenDialog(const QString& message) {
         if (platform::IPlatformConfirmPopup* open = shell::ConfirmPopup::Instance.Get()) open->Close();
       },
       shell::LocalizedText(kTitleText), shell::LocalizedText(kOkText), platform::Header::Normal);
-}
-
-void ShowToast(const QString& text, bool isError) {
-  if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get()) toast->Show(text, isError);
 }
 
 // The board's hub as the gifts see it.
@@ -122,9 +114,9 @@ engine::Routine ServiceGifts::CheckAndReceiveServiceCoro() {
   const QString address =
       DocumentAddress(shell::ConfigPopup::BaseUrl(), QStringLiteral("service"), shell::ConfigPopup::ServiceId());
   co_await GetDocument(address, kRequestTimeoutSec, answer);
-  CloseProgress();
+  shell::CloseProgress();
   if (answer->result == platform::HttpResult::ConnectionError) {
-    ShowToast(shell::LocalizedText(kFetchFailedText), true);
+    shell::Toast(shell::LocalizedText(kFetchFailedText), true);
     co_return;
   }
   const std::optional<DocumentJson> root = ParseDocumentObject(answer->body);
@@ -159,7 +151,7 @@ engine::Routine ServiceGifts::CheckAndReceiveServiceCoro() {
   if (!outcome.lines.isEmpty()) {
     OpenDialog(shell::LocalizedText(kReceivedText) + QStringLiteral("\n\n") + outcome.lines.join(QLatin1Char('\n')));
   } else {
-    ShowToast(shell::LocalizedText(kAllProcessedText), false);
+    shell::Toast(shell::LocalizedText(kAllProcessedText), false);
   }
 }
 

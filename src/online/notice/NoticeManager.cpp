@@ -37,12 +37,7 @@ QString& NoticeFileAddress() {
 }
 
 void OpenProgress() {
-  if (platform::IPlatformProgressMessage* progress = shell::ProgressMessage::Instance.Get())
-    progress->Open(shell::LocalizedText(kCheckingText));
-}
-
-void CloseProgress() {
-  if (platform::IPlatformProgressMessage* progress = shell::ProgressMessage::Instance.Get()) progress->Close();
+  shell::OpenProgress(shell::LocalizedText(kCheckingText));
 }
 
 void ActivateNoticeBadges(bool on) {
@@ -124,9 +119,8 @@ engine::Routine NoticeManager::CheckNoticeCoro(bool silent, std::optional<std::s
     }
   }
   if (!anyRead && !silent) {
-    if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get())
-      toast->Show(shell::LocalizedText("\\공지사항 정보 수신에 실패했습니다."), true);
-    CloseProgress();
+    shell::Toast(shell::LocalizedText("\\공지사항 정보 수신에 실패했습니다."), true);
+    shell::CloseProgress();
   }
 }
 
@@ -143,7 +137,7 @@ engine::Routine NoticeManager::CheckNoticeCoroUrl(bool silent, std::optional<std
   if (exchange->Result() == platform::HttpResult::ConnectionError) co_return;
 
   // Any answer, an error status too, ends the waiting.
-  CloseProgress();
+  shell::CloseProgress();
   const QByteArray body = exchange->Body();
   exchange.reset();
   const std::variant<NoticeDocument, NoticeReadError> parsed = ReadNoticeDocument(body);
@@ -177,7 +171,7 @@ engine::Routine NoticeManager::CheckNoticeCoroUrl(bool silent, std::optional<std
       platform::IPlatformConfirmPopup* dialog = shell::ConfirmPopup::Instance.Get();
       if (dialog && dialog->IsOpen()) dialog->ActivateTopImage(sprite);
     });
-    CloseProgress();
+    shell::CloseProgress();
   }
   const std::optional<QUrl> popupImage =
       notice.popupImageHeight > 0 ? PictureAddress(notice.popupImageUrl) : std::optional<QUrl>();
@@ -188,7 +182,7 @@ engine::Routine NoticeManager::CheckNoticeCoroUrl(bool silent, std::optional<std
       platform::IPlatformConfirmPopup* dialog = shell::ConfirmPopup::Instance.Get();
       if (dialog && dialog->IsOpen()) dialog->ActivatePopupImage(sprite, 0, height);
     });
-    CloseProgress();
+    shell::CloseProgress();
   }
 
   if (board::IKelmoSpawner* hub = board::KelmoSpawner::Instance.Get()) {

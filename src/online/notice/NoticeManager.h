@@ -34,8 +34,8 @@ class NoticeManager : public engine::Component, public INoticeManager {
   static constexpr const char* NoticeUrlQueryStartIndexKey = "noticeUrlQueryStartIndexKey";
   static constexpr double kRequestTimeoutSec = 5.0;
   // Notices are a few lines of text; pictures a few hundred kilobytes.
-  static constexpr int64_t kMaxNoticeBytes = 256 * 1024;
-  static constexpr int64_t kMaxImageBytes = 4 * 1024 * 1024;
+  static constexpr int64_t kMaxNoticeBytes = int64_t{256} * 1024;
+  static constexpr int64_t kMaxImageBytes = int64_t{4} * 1024 * 1024;
   static constexpr int kMaxImageDecodedMegabytes = 32;
 
   // The static notice file's address; the configuration sets it once at start.

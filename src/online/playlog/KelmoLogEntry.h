@@ -201,7 +201,7 @@ namespace online {
 // little-endian bytes without padding: ticks (8), type (4), arg1 (4), arg2 (8).
 struct KelmoLogEntry {
   enum class Type : int32_t {
-#define KELMO_LOG_ENTRY_ENUM(name, value) name = value,
+#define KELMO_LOG_ENTRY_ENUM(name, value) name = (value),
     KELMO_LOG_ENTRY_TYPES(KELMO_LOG_ENTRY_ENUM)
 #undef KELMO_LOG_ENTRY_ENUM
   };

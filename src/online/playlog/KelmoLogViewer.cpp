@@ -37,18 +37,6 @@ class LocalLogSource final : public IKelmoLogSource {
   }
 };
 
-// Closes the progress message when the load ends, however it ends.
-struct ProgressShown {
-  explicit ProgressShown(const QString& text) {
-    if (platform::IPlatformProgressMessage* progress = shell::ProgressMessage::Instance.Get()) progress->Open(text);
-  }
-  ~ProgressShown() {
-    if (platform::IPlatformProgressMessage* progress = shell::ProgressMessage::Instance.Get()) progress->Close();
-  }
-  ProgressShown(const ProgressShown&) = delete;
-  ProgressShown& operator=(const ProgressShown&) = delete;
-};
-
 QString Escaped(QStringView text) {
   QString out = text.toString().toHtmlEscaped();
   out.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
@@ -60,7 +48,7 @@ QString Escaped(QStringView text) {
 // --- the remote source ---
 
 engine::Routine KelmoLogViewer::KelmoRemoteLogSource::LoadPlayLogAsync(QString playLogCode) {
-  const ProgressShown progress(shell::LocalizedText("\\Loading play log"));
+  const shell::ProgressShown progress(shell::LocalizedText("\\Loading play log"));
   const QString address =
       DocumentAddress(shell::ConfigPopup::BaseUrl(), QStringLiteral("playLog"), playLogCode.trimmed());
   auto answer = std::make_shared<DocumentAnswer>();

@@ -53,27 +53,6 @@ QString SocialUserName() {
   return games ? games->UserName() : QString();
 }
 
-// Closes the progress message it opened when the upload ends, however it ends.
-class ProgressGuard {
- public:
-  explicit ProgressGuard(const QString& text) {
-    if (text.isEmpty()) return;
-    if (platform::IPlatformProgressMessage* progress = shell::ProgressMessage::Instance.Get()) {
-      progress->Open(text);
-      opened = true;
-    }
-  }
-  ~ProgressGuard() {
-    if (!opened) return;
-    if (platform::IPlatformProgressMessage* progress = shell::ProgressMessage::Instance.Get()) progress->Close();
-  }
-  ProgressGuard(const ProgressGuard&) = delete;
-  ProgressGuard& operator=(const ProgressGuard&) = delete;
-
- private:
-  bool opened = false;
-};
-
 }  // namespace
 
 engine::Routine KelmoLogManager::DumpAndUploadPlayLog(QString progressMessage, QString tallyDomain, QString tallyId,
@@ -103,7 +82,7 @@ engine::Routine KelmoLogManager::UploadPlayLogAsync(QByteArray playLogBytes, int
   if (!result) result = std::make_shared<QString>();
   const bool target = !tallyDomain.isEmpty() && !tallyId.isEmpty() && !tally.isEmpty();
   const QString collection = target ? tallyDomain : QStringLiteral("playLog");
-  const ProgressGuard progress(progressMessage);
+  const shell::ProgressShown progress(progressMessage);
 
   QString address;
   QString json;

@@ -57,8 +57,7 @@ void CloseDialog() {
 }
 
 void ShowToast(const char* reference, bool isError) {
-  if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get())
-    toast->Show(Text(core::LocalizedTextUtil::Localized(reference)), isError);
+  shell::Toast(Text(core::LocalizedTextUtil::Localized(reference)), isError);
 }
 
 }  // namespace

@@ -50,8 +50,7 @@ std::string Postfixed(core::UInt128 amount) {
 }
 
 void Toast(const char* reference) {
-  if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get())
-    toast->Show(Text(core::LocalizedTextUtil::Localized(reference)), true);
+  shell::Toast(Text(core::LocalizedTextUtil::Localized(reference)), true);
 }
 
 // The record of a negative level is a legendary item's: the tables hand those out by sign.

@@ -228,7 +228,7 @@ void Lab::InventoryChanged() {
 // --- the player's moves ---
 
 void Lab::Toast(const char* strRef) {
-  if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get()) toast->Show(Text(strRef), true);
+  shell::Toast(Text(strRef), true);
 }
 
 platform::IPlatformConfirmPopup* Lab::Dialog() {

@@ -26,10 +26,6 @@ constexpr const char* kNewMutantText = "\\새 돌연변이 켈모 발견! (총 {
 constexpr const char* kLevelTagText = "\\Lv.{0}";
 constexpr const char* kKnownMutantText = "\\이미 발견한 돌연변이 켈모... (총 {0}종 중 {1}종)";
 
-void ShowToast(const QString& text, bool isError) {
-  if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get()) toast->Show(text, isError);
-}
-
 QString Text(const char* reference, std::initializer_list<core::FormatArg> args = {}) {
   return QString::fromStdString(core::LocalizedTextUtil::Localized(reference, args));
 }
@@ -82,16 +78,16 @@ void PotKelmo::Put(board::Kelmo* kelmo) {
   const int level = kelmo->Level();
   if (level < 0) {
     CloseLid();
-    ShowToast(Text(kLegendRefusedText), true);
+    shell::Toast(Text(kLegendRefusedText), true);
     return;
   }
   if (level > hub->CoreEfficiencyKelmoLevel()) {
     CloseLid();
-    ShowToast(Text(kTooHighRefusedText), true);
+    shell::Toast(Text(kTooHighRefusedText), true);
     return;
   }
   if (LidClosed() || !board::KelmoDrag::CanBeSafelyDespawned(kelmo)) return;
-  if (hub->GetMutantRevealCount(level) >= core::DataSet::MutantCount) ShowToast(Text(kAllFoundText), false);
+  if (hub->GetMutantRevealCount(level) >= core::DataSet::MutantCount) shell::Toast(Text(kAllFoundText), false);
   hub->DespawnKelmo(kelmo, false, true);
   kelmoList.push_back(level);
   // Drawn anew on every put: the tenth item yields with a chance of 1 in 5, the fourteenth always.
@@ -113,7 +109,7 @@ void PotKelmo::GiveMutant(board::IKelmoSpawner& hub) {
                                               online::KelmoLogEntry::Type::GemAddMutantRevealReward);
     shell::Sound::PlayTadaA();
   } else {
-    ShowToast(Text(found ? kNewMutantText : kKnownMutantText, {core::DataSet::MutantCount, count}), false);
+    shell::Toast(Text(found ? kNewMutantText : kKnownMutantText, {core::DataSet::MutantCount, count}), false);
   }
   emit poof();
 }

@@ -34,9 +34,7 @@ engine::Routine AutoSaver::SavePeriodically() {
     if (!autoSaveState) continue;
     try {
       if (!AutoSave()) co_return;
-      if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get()) {
-        toast->Show(QString::fromStdString(core::LocalizedTextUtil::Localized(kAutoSavedText)), false);
-      }
+      shell::Toast(QString::fromStdString(core::LocalizedTextUtil::Localized(kAutoSavedText)));
     } catch (const std::exception& e) {
       // One bad save is no reason to stop saving.
       engine::Log::Error(QStringLiteral("AutoSaver: %1").arg(QString::fromUtf8(e.what())));

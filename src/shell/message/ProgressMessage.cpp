@@ -2,6 +2,24 @@
 
 namespace shell {
 
+void OpenProgress(const QString& text) {
+  if (platform::IPlatformProgressMessage* progress = ProgressMessage::Instance.Get()) progress->Open(text);
+}
+
+void CloseProgress() {
+  if (platform::IPlatformProgressMessage* progress = ProgressMessage::Instance.Get()) progress->Close();
+}
+
+ProgressShown::ProgressShown(const QString& text) {
+  if (text.isEmpty()) return;
+  shown_ = ProgressMessage::Instance;
+  if (platform::IPlatformProgressMessage* progress = shown_.Get()) progress->Open(text);
+}
+
+ProgressShown::~ProgressShown() {
+  if (platform::IPlatformProgressMessage* progress = shown_.Get()) progress->Close();
+}
+
 void ProgressMessage::Awake() {
   SetCloseButtonVisible(false);
 }

@@ -57,4 +57,23 @@ class ProgressMessage : public engine::Component, public platform::IPlatformProg
   bool closeButtonVisible_ = false;
 };
 
+// Opens the scene's progress message with this text, and closes it; nothing while no scene has
+// published one.
+void OpenProgress(const QString& text);
+void CloseProgress();
+
+// Shows the scene's progress message for as long as it lives, and closes it however the work that
+// opened it ends: finished, failed, or a routine ended with its scene. It closes only the one it
+// opened (one that went with its scene reads as absent). An empty text shows nothing.
+class ProgressShown {
+ public:
+  explicit ProgressShown(const QString& text);
+  ~ProgressShown();
+  ProgressShown(const ProgressShown&) = delete;
+  ProgressShown& operator=(const ProgressShown&) = delete;
+
+ private:
+  engine::Published<platform::IPlatformProgressMessage> shown_;
+};
+
 }  // namespace shell

@@ -11,6 +11,10 @@ namespace {
 constexpr double kNominalFrameSeconds = 1.0 / 60;
 }  // namespace
 
+void Toast(const QString& text, bool isError) {
+  if (platform::IPlatformShortMessage* toast = ShortMessage::Instance.Get()) toast->Show(text, isError);
+}
+
 void ShortMessage::Show(const QString& msg, bool isError) {
   shown_ = true;
   warning_ = isError;

@@ -62,4 +62,7 @@ class ShortMessage : public engine::Component, public platform::IPlatformShortMe
   bool warning_ = false;
 };
 
+// Shows a toast on the scene's strip (or the console's); nothing while no scene has published one.
+void Toast(const QString& text, bool isError = false);
+
 }  // namespace shell

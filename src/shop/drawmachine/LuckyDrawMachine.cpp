@@ -83,10 +83,6 @@ platform::IPlatformConfirmPopup* Dialog() {
 void CloseDialog() {
   if (platform::IPlatformConfirmPopup* dialog = Dialog()) dialog->Close();
 }
-void Toast(const QString& text, bool isError) {
-  if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get()) toast->Show(text, isError);
-}
-
 // Critically damped spring smoothing towards `target` over `dt`, without a speed limit.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
   smoothTime = std::max(0.0001f, smoothTime);
@@ -782,21 +778,21 @@ engine::Routine LuckyDrawMachine::DecayRotationSpeedCoro() {
   const auto searching = [this] { return drawInProgress && roller && roller->Rotating() && !roller->Detected(); };
   co_await engine::Seconds(6);
   if (searching()) {
-    Toast(Text(kWhyNothing), true);
+    shell::Toast(Text(kWhyNothing), true);
     roller->SetSlowRotationSpeed();
   }
   co_await engine::Seconds(6);
   if (searching()) {
-    Toast(Text(kStopsIn, {20}), false);
+    shell::Toast(Text(kStopsIn, {20}), false);
     roller->SetVerySlowRotationSpeed();
   }
   for (const int left : {15, 10, 5}) {
     co_await engine::Seconds(5);
-    if (searching()) Toast(Text(kStopsIn, {left}), false);
+    if (searching()) shell::Toast(Text(kStopsIn, {left}), false);
   }
   co_await engine::Seconds(5);
   if (searching()) {
-    Toast(Text(kStopped), true);
+    shell::Toast(Text(kStopped), true);
     FinalizeDraw();
     ShowStartNewDrawConfirmPopup();
   }

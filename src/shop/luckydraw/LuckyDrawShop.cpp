@@ -48,8 +48,7 @@ platform::IPlatformConfirmPopup* Dialog() {
 }
 
 void Toast(const char* reference, bool isError) {
-  if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get())
-    toast->Show(Localized(reference), isError);
+  shell::Toast(Localized(reference), isError);
 }
 
 board::IKelmoSpawner* Hub() {

@@ -294,8 +294,7 @@ void ShopProductEntry::OpenInternal() {
   board::IKelmoSpawner* hub = Hub();
   std::optional<core::QelInt> remaining = hub ? hub->TryGetShopProductCooltime(shopProductData_.id) : std::nullopt;
   if (remaining && remaining->ToInt() > 0) {
-    if (auto* toast = shell::ShortMessage::Instance.Get())
-      toast->Show(L("\\다시 사용하기 위해 잠시 기다려야 합니다."), true);
+    shell::Toast(L("\\다시 사용하기 위해 잠시 기다려야 합니다."), true);
     return;
   }
   if (core::KelmoApplication::IsEditor() && platform::KelmoInputSystem::IsLeftShiftPressed()) {

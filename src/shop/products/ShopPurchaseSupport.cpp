@@ -37,7 +37,7 @@ QString PostfixedText(core::UInt128 amount) {
 }
 
 void Toast(const QString& message, bool isError) {
-  if (platform::IPlatformShortMessage* toast = shell::ShortMessage::Instance.Get()) toast->Show(message, isError);
+  shell::Toast(message, isError);
 }
 
 platform::IPlatformConfirmPopup* Dialog() {

@@ -18,6 +18,7 @@
 #include "platform/local/LocalServicesScreen.h"
 #include "platform/login/PlatformLogin.h"
 #include "platform/services/IPlatformAds.h"
+#include "platform/time/NetworkTime.h"
 #include "shell/sound/Sound.h"
 #include "support/JourneyTest.h"
 
@@ -148,6 +149,30 @@ TEST_F(AndroidJourney, SignedInAtStartTheLeaderboardShowsTheMergesTheReporterSen
   EXPECT_TRUE(driver.IsTextVisible("12"));
   driver.Tap("servicesSheetClose");
   EXPECT_FALSE(driver.IsShown("servicesSheetCard"));
+}
+
+// Every game of a process begins with a clock of its own. Each game's time starts again at zero, so
+// what the last game measured on its time must not meet the next game's drift test: it read as a
+// device running fast (or as "Network time corrupted." under a fixed clock) in journeys that followed
+// another in the same process.
+TEST(TrustedClockJourney, EachGameStartsWithAFreshClock) {
+  using State = platform::NetworkTime::QueryState;
+  JourneyTest::ToleratesLateTimeSources();
+  LocalServices services;
+  const driver::Driver::Options options = JourneyTest::WithLocalTime(services, driver::Driver::Options{});
+  {
+    driver::Driver first(options);
+    first.Start();
+    // The clock's state is the process's; any component reads it.
+    const platform::NetworkTime firstClock;
+    first.WaitUntil([&] { return firstClock.State() == State::NoError; }, QStringLiteral("the first game's clock"));
+  }
+  driver::Driver second(options);
+  const platform::NetworkTime clock;
+  EXPECT_EQ(clock.State(), State::InitialState);
+  EXPECT_EQ(clock.LastNetworkTime(), core::DateTime::MinValue());
+  EXPECT_EQ(clock.LastTimeDotTime(), 0);
+  EXPECT_FALSE(clock.TimeDiscrepancyDetected());
 }
 
 // Pictures of the stand-ins for docs/screenshots, in English and Japanese. Run by hand from the

@@ -47,6 +47,12 @@ class CloudJourney : public JourneyTest {
  protected:
   explicit CloudJourney(driver::Driver::Options options = JourneyOptions()) : JourneyTest(std::move(options)) {}
 
+  static driver::Driver::Options OnPlatform(int runtimePlatform) {
+    driver::Driver::Options options = JourneyOptions();
+    options.configuration.runtimePlatform = runtimePlatform;
+    return options;
+  }
+
   void SetUp() override {
     ReachBoard();
     DismissWelcome();
@@ -224,12 +230,6 @@ TEST_F(CloudJourney, ASaveStopsWhenTheLocalSaveFails) {
 class PhoneCloudJourney : public CloudJourney, public ::testing::WithParamInterface<int> {
  protected:
   PhoneCloudJourney() : CloudJourney(OnPlatform(GetParam())) { platform::LocalGamesServices::Instance().SignOut(); }
-
-  static driver::Driver::Options OnPlatform(int runtimePlatform) {
-    driver::Driver::Options options = JourneyOptions();
-    options.configuration.runtimePlatform = runtimePlatform;
-    return options;
-  }
 };
 
 TEST_P(PhoneCloudJourney, TheSettingsButtonsSaveToThePhonesCloudAndBringAnOlderCopyBack) {
@@ -281,6 +281,42 @@ INSTANTIATE_TEST_SUITE_P(Phones, PhoneCloudJourney,
                            return info.param == core::runtime_platform::kAndroid ? std::string("Android")
                                                                                  : std::string("IPhone");
                          });
+
+// The console's back-end serves no cloud: each button ends with the reason in the log, and the game
+// goes on.
+class ConsoleCloudJourney : public CloudJourney {
+ protected:
+  ConsoleCloudJourney() : CloudJourney(OnPlatform(core::runtime_platform::kConsole)) {
+    // What the console does without at start: the sign-in, the trusted clock and the notice.
+    for (const char* skipped : {"PlatformSwitch.PreAuthenticate is not implemented.",
+                                "NetworkTime.Query() will be skipped on Switch devices.",
+                                "CheckNoticeSilently() will be skipped on Switch devices."})
+      kelmo::test::ExpectLog(QString::fromLatin1(skipped));
+  }
+  // The console keeps no play log.
+  void SetUp() override {
+    ReachBoard();
+    DismissWelcome();
+  }
+};
+
+TEST_F(ConsoleCloudJourney, TheCloudButtonsEndInTheLogAndTheGameGoesOn) {
+  kelmo::test::ExpectLog("Platform.CloudSave: PlatformSwitch.CheckLoadSavePrecondition is not implemented.");
+  kelmo::test::ExpectLog("Platform.CloudLoad: PlatformSwitch.CheckLoadSavePrecondition is not implemented.");
+  kelmo::test::SupportScreens screens(driver);
+  screens.OpenSettings();
+  screens.TapRow(QStringLiteral("cloudSaveButton"));
+  driver.Advance(0.5);
+  screens.TapRow(QStringLiteral("cloudLoadButton"));
+  driver.Advance(0.5);
+  EXPECT_FALSE(driver.IsShown(QStringLiteral("dialog")));
+  EXPECT_FALSE(driver.IsShown(QStringLiteral("progressMessage")));
+
+  // The game goes on: the settings close, and the board opens them again.
+  screens.CloseSettings();
+  EXPECT_FALSE(driver.IsShown(QStringLiteral("configPopup")));
+  screens.OpenSettings();
+}
 
 // The second load question with its red warning, in English and Japanese, for the platform page. Run
 // under Xvfb from the repository root:

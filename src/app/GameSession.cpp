@@ -103,6 +103,8 @@ GameSession::GameSession(Options options) : options_(std::move(options)) {
   if (config.randomSeed) core::GlobalRandom::Seed(*config.randomSeed);
   if (config.ntpPort < 1 || config.ntpPort > 65535)
     engine::Log::Error(QStringLiteral("Setting 'ntpPort' must be a port number from 1 to 65535"));
+  // The trusted clock measures device time on this game's own clock, which starts again at zero.
+  platform::NetworkTime::ResetProcessState();
   platform::NetworkTime::SetTimeServerList(platform::TimeSource::List(
       config.ntpHosts, static_cast<quint16>(std::clamp(config.ntpPort, 1, 65535)), config.timeWebAddresses));
   update::DataUpdater::SetFileHostBase(config.fileHostBase);

@@ -2,9 +2,12 @@
 
 #include <QtCore/QRegularExpression>
 
+#include "core/storage/KelmoApplication.h"
+#include "core/storage/RuntimePlatform.h"
 #include "platform/device/AppMetaInfo.h"
 #include "platform/device/ApplicationUtil.h"
 #include "platform/device/Vibration.h"
+#include "platform/local/LocalVibrator.h"
 #include "platform/notch/BottomNotchOffsetGroup.h"
 #include "platform/notch/TopNotchOffsetGroup.h"
 
@@ -87,3 +90,28 @@ TEST(AppMetaInfo, OnlyTheMarkerNumberIsATemporaryBuild) {
 }
 
 }  // namespace
+
+// Without a hook of its own the option reaches the device's vibration, which only a phone has.
+TEST(Vibration, TheOptionBuzzesThePhonesOwnMotorAndNothingOnAComputer) {
+  namespace rp = core::runtime_platform;
+  struct Case {
+    int runtimePlatform;
+    bool option;
+    int buzzes;
+  };
+  const Case cases[] = {{rp::kAndroid, true, 1},
+                        {rp::kIPhone, true, 1},
+                        {rp::kAndroid, false, 0},
+                        {rp::kLinuxDesktop, true, 0},
+                        {rp::kWindowsDesktop, true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.runtimePlatform);
+    core::KelmoApplication::SetRuntimePlatform(c.runtimePlatform);
+    platform::Vibration vibration;
+    vibration.SetVibrateOnFeverPrologue(c.option);
+    const int before = platform::LocalVibrator::BuzzCount();
+    vibration.Vibrate();
+    EXPECT_EQ(platform::LocalVibrator::BuzzCount() - before, c.buzzes);
+  }
+  core::KelmoApplication::SetRuntimePlatform(rp::kBuildTarget);
+}

@@ -1,5 +1,6 @@
 #include "platform/backend/Platform.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include "core/storage/KelmoApplication.h"
@@ -95,20 +96,34 @@ void RunCloudFlow(const CloudFlow& flow) {
   });
 }
 
+// The flows start from buttons. A back-end that cannot serve the cloud at all (the console's raises
+// everywhere) ends the flow there with its reason in the log, and the game goes on.
+void Guarded(const char* flow, const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    engine::Log::Error(QStringLiteral("Platform.%1: %2").arg(QLatin1String(flow), QString::fromUtf8(e.what())));
+  }
+}
+
 }  // namespace
 
 void Platform::CloudLoad() {
-  RunCloudFlow({&IPlatformLogEntryType::GameCloudLoadBegin, "platform_loading",
-                "platform_load_confirm_popup_rollback_alert", &PlatformSaveUtil::StartLoginAndLoad,
-                &PlatformSaveUtil::CancelStartLoginForLoad, &IPlatformSaveLoadManager::GetLoadOverwriteConfirmMessage,
-                &IPlatformSaveLoadManager::IsLoadRollback, &IPlatformBase::ExecuteCloudLoad, false});
+  Guarded("CloudLoad", [] {
+    RunCloudFlow({&IPlatformLogEntryType::GameCloudLoadBegin, "platform_loading",
+                  "platform_load_confirm_popup_rollback_alert", &PlatformSaveUtil::StartLoginAndLoad,
+                  &PlatformSaveUtil::CancelStartLoginForLoad, &IPlatformSaveLoadManager::GetLoadOverwriteConfirmMessage,
+                  &IPlatformSaveLoadManager::IsLoadRollback, &IPlatformBase::ExecuteCloudLoad, false});
+  });
 }
 
 void Platform::CloudSave() {
-  RunCloudFlow({&IPlatformLogEntryType::GameCloudSaveBegin, "platform_saving",
-                "platform_save_confirm_popup_rollback_alert", &PlatformSaveUtil::StartLoginAndSave,
-                &PlatformSaveUtil::CancelStartLoginForSave, &IPlatformSaveLoadManager::GetSaveOverwriteConfirmMessage,
-                &IPlatformSaveLoadManager::IsSaveRollback, &IPlatformBase::ExecuteCloudSave, true});
+  Guarded("CloudSave", [] {
+    RunCloudFlow({&IPlatformLogEntryType::GameCloudSaveBegin, "platform_saving",
+                  "platform_save_confirm_popup_rollback_alert", &PlatformSaveUtil::StartLoginAndSave,
+                  &PlatformSaveUtil::CancelStartLoginForSave, &IPlatformSaveLoadManager::GetSaveOverwriteConfirmMessage,
+                  &IPlatformSaveLoadManager::IsSaveRollback, &IPlatformBase::ExecuteCloudSave, true});
+  });
 }
 
 IPlatformBase* Platform::Instance() {

@@ -30,8 +30,11 @@ class Vibration : public engine::Component {
   bool AndroidVibrator(int64_t lengthMs);
 
   bool vibrateOnFeverPrologue = false;
-  // The device's hooks; desktop players have no vibration device, so both stay empty there.
+  // The device's standard vibration; empty means the device's own, through the platform's services (a
+  // computer has none, so nothing happens there).
   std::function<void()> standardVibration;
+  // The game's own Android vibrator; nothing in the game asks for a vibration of a given length, so no
+  // scene sets it.
   std::function<void(int64_t lengthMs)> androidVibrator;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/local/LocalJavaBridge.h"
 #include "platform/local/LocalNotificationCenter.h"
 #include "platform/local/LocalShareSheet.h"
+#include "platform/local/LocalVibrator.h"
 #include "platform/services/PlatformSettings.h"
 
 namespace platform {
@@ -19,6 +20,7 @@ SdkServices& Sdk::Current() {
       .cloudPlugin = &LocalCloudPlugin::Instance(),
       .shareSheet = &LocalShareSheet::Instance(),
       .localNow = [] { return QDateTime::currentDateTime(); },
+      .vibrate = &LocalVibrator::Vibrate,
   };
   return current;
 }
@@ -50,6 +52,10 @@ QDateTime Sdk::LocalNow() {
   return Current().localNow();
 }
 
+void Sdk::Vibrate() {
+  if (Current().vibrate) Current().vibrate();
+}
+
 Sdk::Scope::Scope(const SdkServices& services) : previous_(Current()) {
   SdkServices& current = Current();
   if (services.gamesServices) current.gamesServices = services.gamesServices;
@@ -59,6 +65,7 @@ Sdk::Scope::Scope(const SdkServices& services) : previous_(Current()) {
   if (services.cloudPlugin) current.cloudPlugin = services.cloudPlugin;
   if (services.shareSheet) current.shareSheet = services.shareSheet;
   if (services.localNow) current.localNow = services.localNow;
+  if (services.vibrate) current.vibrate = services.vibrate;
 }
 
 Sdk::Scope::~Scope() {

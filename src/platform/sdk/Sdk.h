@@ -24,6 +24,8 @@ struct SdkServices {
   IShareSheet* shareSheet = nullptr;
   // The device's local wall-clock time, with its zone.
   std::function<QDateTime()> localNow;
+  // The device's standard short vibration.
+  std::function<void()> vibrate;
 };
 
 // The device's outside services that the back-ends talk to: one set for the process. No phone SDK is
@@ -40,6 +42,7 @@ class Sdk {
   // Whether the device reports any way to reach the internet.
   static bool IsInternetReachable();
   static QDateTime LocalNow();
+  static void Vibrate();
 
   // Puts services in place while it lives; fields it leaves empty keep what was there.
   class Scope {

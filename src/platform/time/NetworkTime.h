@@ -85,7 +85,7 @@ class NetworkTime : public engine::Component, public INetworkTime {
   int RequestSequence() const { return requestSequence_; }
   std::vector<INetworkTimeSubscriber*> SubscriberList() const;
 
-  // Back to the state of a fresh process (tests and the developer tools).
+  // Back to the state of a fresh process, as each game session begins.
   static void ResetProcessState();
 
  signals:

@@ -1,5 +1,7 @@
 // The cloud copy of the game on the desktop, whose cloud is a file of the data folder: loading from
-// an empty cloud, a first save, and loading an older copy over a game that is further along.
+// an empty cloud, a first save, and loading an older copy over a game that is further along. On the
+// phones the same flows run from the settings window's buttons against this computer's stand-ins for
+// the games service's saved game and the cloud plug-in.
 
 #include <gtest/gtest.h>
 #include <QtCore/QDir>
@@ -9,12 +11,16 @@
 #include "board/hub/KelmoSpawner.h"
 #include "core/storage/KelmoApplication.h"
 #include "core/storage/KelmoFile.h"
+#include "core/storage/RuntimePlatform.h"
 #include "core/tables/Data.h"
 #include "core/text/FontManager.h"
 #include "core/text/LocalizedTextUtil.h"
+#include "online/SupportJourney.h"
 #include "online/playlog/KelmoLogManager.h"
 #include "platform/backend/Platform.h"
 #include "platform/backend/PlatformSaveUtil.h"
+#include "platform/local/LocalGamesServices.h"
+#include "platform/login/PlatformLogin.h"
 #include "save/cloud/CloudBlob.h"
 #include "save/load/SaveLoadManager.h"
 #include "support/JourneyTest.h"
@@ -39,6 +45,14 @@ void PrintTo(const LogLine& line, std::ostream* os) {
 
 class CloudJourney : public JourneyTest {
  protected:
+  explicit CloudJourney(driver::Driver::Options options = JourneyOptions()) : JourneyTest(std::move(options)) {}
+
+  static driver::Driver::Options OnPlatform(int runtimePlatform) {
+    driver::Driver::Options options = JourneyOptions();
+    options.configuration.runtimePlatform = runtimePlatform;
+    return options;
+  }
+
   void SetUp() override {
     ReachBoard();
     DismissWelcome();
@@ -76,6 +90,17 @@ class CloudJourney : public JourneyTest {
   }
 
   static board::KelmoSpawner& Hub() { return *dynamic_cast<board::KelmoSpawner*>(board::KelmoSpawner::Instance.Get()); }
+
+  void WaitForBoardAfterSplash() {
+    bool splashSeen = false;
+    driver.WaitUntil(
+        [&] {
+          splashSeen = splashSeen || driver.IsShown(QStringLiteral("splashProgressBar"));
+          return splashSeen && driver.IsShown(QStringLiteral("mainScene")) && board::KelmoSpawner::Instance.Get();
+        },
+        "the board after the splash");
+    driver.Advance(1);
+  }
 
   int logMark = 0;
 };
@@ -131,14 +156,7 @@ TEST_F(CloudJourney, LoadingAnOlderCopyWarnsTwiceAndOnYesRestartsOnTheEarlierBoa
   driver.Advance(0.5);
   Answer(true);
   driver.Tap(QStringLiteral("dialogButton1"));
-  bool splashSeen = false;
-  driver.WaitUntil(
-      [&] {
-        splashSeen = splashSeen || driver.IsShown(QStringLiteral("splashProgressBar"));
-        return splashSeen && driver.IsShown(QStringLiteral("mainScene")) && board::KelmoSpawner::Instance.Get();
-      },
-      "the board after the splash");
-  driver.Advance(1);
+  WaitForBoardAfterSplash();
   EXPECT_EQ(CloudLog(), (std::vector<LogLine>{{4006, 0}, {4007, 0}}));
   EXPECT_EQ(Hub().LastKelmoLevel(), earlierLevel);
 }
@@ -206,6 +224,98 @@ TEST_F(CloudJourney, ASaveStopsWhenTheLocalSaveFails) {
   EXPECT_FALSE(QFileInfo::exists(platform::PlatformSaveUtil::RemoteSaveFileForEditor()));
   EXPECT_EQ(DialogMessage(), Text("\\클라우드 저장에 실패했습니다."));
   EXPECT_EQ(CloudLog(), (std::vector<LogLine>{{4009, 0}}));
+}
+
+// The phones' back-ends, each signed in at start by the stand-in games account.
+class PhoneCloudJourney : public CloudJourney, public ::testing::WithParamInterface<int> {
+ protected:
+  PhoneCloudJourney() : CloudJourney(OnPlatform(GetParam())) { platform::LocalGamesServices::Instance().SignOut(); }
+};
+
+TEST_P(PhoneCloudJourney, TheSettingsButtonsSaveToThePhonesCloudAndBringAnOlderCopyBack) {
+  kelmo::test::SupportScreens screens(driver);
+  driver.WaitUntil([] { return platform::PlatformLogin::IsAuthenticated(); }, "the sign-in at start", 900);
+  const int earlierLevel = Hub().LastKelmoLevel();
+  screens.OpenSettings();
+
+  // Signed out on the device, the player is asked to sign in; accepting signs in and starts the load
+  // again from its first step, which finds the cloud empty.
+  platform::LocalGamesServices::Instance().SignOut();
+  screens.TapRow(QStringLiteral("cloudLoadButton"));
+  driver.Advance(0.5);
+  ASSERT_TRUE(AsksYesOrNo()) << "the sign-in question";
+  EXPECT_EQ(DialogMessage(),
+            platform::Platform::GetText(QString::fromLatin1(GetParam() == core::runtime_platform::kAndroid
+                                                                ? "platform_google_login_required_popup"
+                                                                : "platform_game_center_login_required_popup")));
+  Answer(true);
+  driver.WaitUntil([&] { return DialogMessage() == Text("\\클라우드 불러오기를 실패했습니다."); }, "the empty cloud");
+  EXPECT_TRUE(platform::PlatformLogin::IsAuthenticated());
+  EXPECT_EQ(CloudLog(), (std::vector<LogLine>{{4006, 0}, {4006, 0}, {4008, 1}}));
+  Answer(true);
+
+  // An empty cloud takes the first copy without a question, and the phone says it is kept.
+  screens.TapRow(QStringLiteral("cloudSaveButton"));
+  driver.WaitUntil([&] { return DialogMessage() == Text("\\클라우드 저장이 완료됐습니다."); },
+                   "the cloud save's result");
+  EXPECT_FALSE(AsksYesOrNo());
+  EXPECT_EQ(CloudLog(), (std::vector<LogLine>{{4009, 0}, {4010, 0}}));
+  Answer(true);
+
+  // A game further along than the copy is warned of twice; yes restarts on the copy.
+  Hub().SetLastKelmoLevel(earlierLevel + 2);
+  screens.TapRow(QStringLiteral("cloudLoadButton"));
+  driver.WaitUntil([&] { return AsksYesOrNo(); }, "the load question");
+  EXPECT_EQ(DialogMessage(), Text("\\클라우드 불러오기를 진행하시겠습니까?"));
+  Answer(true);
+  ASSERT_TRUE(AsksYesOrNo()) << "the rollback warning";
+  driver.Tap(QStringLiteral("dialogButton1"));
+  WaitForBoardAfterSplash();
+  EXPECT_EQ(CloudLog(), (std::vector<LogLine>{{4006, 0}, {4007, 0}}));
+  EXPECT_EQ(Hub().LastKelmoLevel(), earlierLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, PhoneCloudJourney,
+                         ::testing::Values(core::runtime_platform::kAndroid, core::runtime_platform::kIPhone),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param == core::runtime_platform::kAndroid ? std::string("Android")
+                                                                                 : std::string("IPhone");
+                         });
+
+// The console's back-end serves no cloud: each button ends with the reason in the log, and the game
+// goes on.
+class ConsoleCloudJourney : public CloudJourney {
+ protected:
+  ConsoleCloudJourney() : CloudJourney(OnPlatform(core::runtime_platform::kConsole)) {
+    // What the console does without at start: the sign-in, the trusted clock and the notice.
+    for (const char* skipped : {"PlatformSwitch.PreAuthenticate is not implemented.",
+                                "NetworkTime.Query() will be skipped on Switch devices.",
+                                "CheckNoticeSilently() will be skipped on Switch devices."})
+      kelmo::test::ExpectLog(QString::fromLatin1(skipped));
+  }
+  // The console keeps no play log.
+  void SetUp() override {
+    ReachBoard();
+    DismissWelcome();
+  }
+};
+
+TEST_F(ConsoleCloudJourney, TheCloudButtonsEndInTheLogAndTheGameGoesOn) {
+  kelmo::test::ExpectLog("Platform.CloudSave: PlatformSwitch.CheckLoadSavePrecondition is not implemented.");
+  kelmo::test::ExpectLog("Platform.CloudLoad: PlatformSwitch.CheckLoadSavePrecondition is not implemented.");
+  kelmo::test::SupportScreens screens(driver);
+  screens.OpenSettings();
+  screens.TapRow(QStringLiteral("cloudSaveButton"));
+  driver.Advance(0.5);
+  screens.TapRow(QStringLiteral("cloudLoadButton"));
+  driver.Advance(0.5);
+  EXPECT_FALSE(driver.IsShown(QStringLiteral("dialog")));
+  EXPECT_FALSE(driver.IsShown(QStringLiteral("progressMessage")));
+
+  // The game goes on: the settings close, and the board opens them again.
+  screens.CloseSettings();
+  EXPECT_FALSE(driver.IsShown(QStringLiteral("configPopup")));
+  screens.OpenSettings();
 }
 
 // The second load question with its red warning, in English and Japanese, for the platform page. Run

@@ -5,19 +5,25 @@
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
+#include "automation/fever/FeverVideo.h"
+#include "board/features/IFeverManager.h"
 #include "board/notification/KelmoNotification.h"
 #include "core/storage/RuntimePlatform.h"
 #include "core/tables/Data.h"
 #include "core/text/FontManager.h"
 #include "core/text/LocalizedTextUtil.h"
 #include "engine/Time.h"
+#include "online/SupportJourney.h"
 #include "platform/ads/PlatformAdMobAds.h"
 #include "platform/backend/PlatformInterface.h"
+#include "platform/device/Vibration.h"
 #include "platform/leaderboard/KelmoLeaderboard.h"
 #include "platform/local/LocalGamesServices.h"
 #include "platform/local/LocalServicesScreen.h"
+#include "platform/local/LocalVibrator.h"
 #include "platform/login/PlatformLogin.h"
 #include "platform/services/IPlatformAds.h"
+#include "platform/time/NetworkTime.h"
 #include "shell/sound/Sound.h"
 #include "support/JourneyTest.h"
 
@@ -148,6 +154,76 @@ TEST_F(AndroidJourney, SignedInAtStartTheLeaderboardShowsTheMergesTheReporterSen
   EXPECT_TRUE(driver.IsTextVisible("12"));
   driver.Tap("servicesSheetClose");
   EXPECT_FALSE(driver.IsShown("servicesSheetCard"));
+}
+
+// A player on a phone who switched the vibration on in the settings feels the phone buzz as a fever
+// counts down.
+class VibrationJourney : public JourneyTest {
+ protected:
+  VibrationJourney()
+      : JourneyTest(FeverUnlocked(), With([](app::Configuration& c) { c.runtimePlatform = rp::kAndroid; })) {}
+
+  // An item of level 10 has opened the fever, and with it the settings' vibration row.
+  static kelmo::test::PreparedSave FeverUnlocked() {
+    kelmo::test::PreparedSave save;
+    save.Items(10, 1, 100);
+    return save;
+  }
+};
+
+TEST_F(VibrationJourney, TheOptionSwitchedOnBuzzesThePhoneWhenAFeverCountsDown) {
+  ReachSavedBoard();
+  SetLanguage(driver, core::KelmoLanguageCode::Ko);
+  kelmo::test::SupportScreens screens(driver);
+  screens.OpenSettings();
+  screens.TapRow(QStringLiteral("vibrateOnFeverPrologueToggle"));
+  ASSERT_TRUE(platform::Vibration::Instance && platform::Vibration::Instance->VibrateOnFeverPrologue());
+  screens.CloseSettings();
+
+  // The fever video, watched to its end and closed, starts the countdown.
+  driver.WaitUntil(
+      [] {
+        auto* init = platform::PlatformAdMobAdsInit::Instance.data();
+        return init && init->RewardBasedVideo() && init->RewardBasedVideo()->IsLoaded();
+      },
+      "a video to load", 60 * 30);
+  const int buzzesBefore = platform::LocalVibrator::BuzzCount();
+  automation::FeverVideo::Show();
+  driver.Advance(0.1);
+  ASSERT_TRUE(driver.IsShown("localAdOverlay"));
+  driver.Advance(5.2);
+  driver.Tap("adCloseButton");
+  driver.WaitUntil([] { return board::IFeverManager::CurrentPhase() == board::FeverPhase::Prologue; }, "the countdown",
+                   60 * 30);
+  driver.Frame();
+  EXPECT_EQ(platform::LocalVibrator::BuzzCount() - buzzesBefore, 1);
+  EXPECT_TRUE(driver.IsShown("servicesBanner"));
+  EXPECT_TRUE(
+      driver.IsTextVisible(QString::fromStdString(core::LocalizedTextUtil::Localized("\\휴대폰이 진동했어요"))));
+}
+
+// Every game of a process begins with a clock of its own. Each game's time starts again at zero, so
+// what the last game measured on its time must not meet the next game's drift test: it read as a
+// device running fast (or as "Network time corrupted." under a fixed clock) in journeys that followed
+// another in the same process.
+TEST(TrustedClockJourney, EachGameStartsWithAFreshClock) {
+  using State = platform::NetworkTime::QueryState;
+  JourneyTest::ToleratesLateTimeSources();
+  LocalServices services;
+  const driver::Driver::Options options = JourneyTest::WithLocalTime(services, driver::Driver::Options{});
+  {
+    driver::Driver first(options);
+    first.Start();
+    // The clock's state is the process's; any component reads it.
+    const platform::NetworkTime firstClock;
+    first.WaitUntil([&] { return firstClock.State() == State::NoError; }, QStringLiteral("the first game's clock"));
+  }
+  driver::Driver second(options);
+  const platform::NetworkTime clock;
+  EXPECT_EQ(clock.State(), State::InitialState);
+  EXPECT_EQ(clock.LastNetworkTime(), core::DateTime::MinValue());
+  EXPECT_EQ(clock.LastTimeDotTime(), 0);
+  EXPECT_FALSE(clock.TimeDiscrepancyDetected());
 }
 
 // Pictures of the stand-ins for docs/screenshots, in English and Japanese. Run by hand from the

@@ -164,8 +164,13 @@ PopupCanvas {
         visible: popup.gatherButtonConfigGroupVisible && popup.spawnableLineCount > 0
         Repeater {
           model: popup.gatherButtonConfigGroupVisible ? popup.spawnableLineCount : 0
+          // On means the line is stopped.
           delegate: KToggle {
             objectName: "dialogLineToggle" + index
+            text: stopSwitch.text
+            checked: stopSwitch.isOn
+            onToggled: (on) => stopSwitch.EnableGatherButton(on)
+            GatherButtonPowerDownToggle { id: stopSwitch; coreIndex: index }
           }
         }
       }
@@ -176,8 +181,28 @@ PopupCanvas {
         visible: popup.customSpawnAtOnceButtonGroupVisible && popup.spawnableLineCount > 0
         Repeater {
           model: popup.customSpawnAtOnceButtonGroupVisible ? popup.spawnableLineCount : 0
-          delegate: KButton {
-            objectName: "dialogLineButton" + index
+          // A line's button, and in the custom-count mode the switch that lets it take a count of its own.
+          delegate: Row {
+            spacing: 6
+            KToggle {
+              objectName: "dialogLineSwitch" + index
+              anchors.verticalCenter: parent.verticalCenter
+              visible: lineButton.toggleVisible
+              checked: lineButton.toggleOn
+              onToggled: (on) => lineButton.OnToggleValueChanged(on)
+            }
+            KButton {
+              objectName: "dialogLineButton" + index
+              anchors.verticalCenter: parent.verticalCenter
+              text: lineButton.text
+              interactable: lineButton.buttonInteractable
+              onClicked: lineButton.OnClick()
+            }
+            CustomSpawnAtOnceButton {
+              id: lineButton
+              coreIndex: index
+              Component.onCompleted: SetInitialState(popup.coreIndexSelectionMode, popup)
+            }
           }
         }
       }

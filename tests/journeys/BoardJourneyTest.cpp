@@ -1,7 +1,10 @@
 // A player on the board: taps the production lines, merges, shakes, wipes stains and fills the board,
 // all through the window of the real game.
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
 #include <QQuickItem>
+#include <QTemporaryDir>
 
 #include "BoardJourney.h"
 #include "board/placement/KelmoAutoPlacementRect.h"
@@ -9,6 +12,7 @@
 #include "board/popups/KelmoBookEntryName.h"
 #include "board/stain/Stain.h"
 #include "board/stain/StainSpawner.h"
+#include "shell/config/ConfigPopup.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -76,6 +80,56 @@ TEST_F(BoardJourney, TheFirstTapBringsOneItemWithAPuffAndItsPopup) {
   driver.Tap(kSingleLine);
   EXPECT_EQ(ItemsOnBoard().size(), 2u);
   EXPECT_FALSE(driver.IsShown("newKelmoPopup")) << "level 1 is known now";
+}
+
+// The share button of the item popup hands a picture of the screen to the platform, which on a computer
+// writes it into the working folder.
+TEST_F(BoardJourney, TheItemPopupsShareButtonHandsAPictureOfTheScreenOn) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder.path()));
+  StartNewGame();
+  driver.Tap(kSingleLine);
+  ASSERT_TRUE(driver.IsShown("newKelmoPopup"));
+  driver.Tap(QStringLiteral("newKelmoShareButton"));
+  driver.Advance(0.2);
+  QFile picture(QDir(folder.path()).filePath(QStringLiteral("screenshot.png")));
+  const bool opened = picture.open(QIODevice::ReadOnly);
+  QDir::setCurrent(before);
+  ASSERT_TRUE(opened) << "no picture in the working folder";
+  EXPECT_TRUE(picture.read(8).startsWith("\x89PNG"));
+  EXPECT_TRUE(driver.IsShown("newKelmoPopup")) << "sharing leaves the popup open";
+}
+
+// The camera in the board's corner hides the counters and buttons for a picture of the board; the next
+// tap anywhere brings them back and reaches nothing under them. The settings can hide the camera.
+TEST_F(BoardJourney, TheCameraHidesTheInterfaceUntilTheNextTapAndTheSettingsCanHideIt) {
+  StartNewGame();
+  ASSERT_TRUE(driver.IsShown("screenshotButton"));
+  const QPointF lines = ScreenCentre(driver.Find(kSingleLine));
+  driver.Tap(QStringLiteral("screenshotButton"));
+  driver.Frame();
+  for (const char* hidden :
+       {"riceCounter", "gemCounter", "configButton", "spawnCount", "Shop Button", "menuBar", "screenshotButton"})
+    EXPECT_FALSE(driver.IsShown(QString::fromLatin1(hidden))) << hidden;
+  EXPECT_FALSE(driver.IsShown(kSingleLine));
+
+  driver.TapAt(lines);
+  driver.Frame();
+  EXPECT_TRUE(ItemsOnBoard().empty()) << "the tap that brings the interface back spawns nothing";
+  for (const char* shown : {"riceCounter", "configButton", "Shop Button", "screenshotButton"})
+    EXPECT_TRUE(driver.IsShown(QString::fromLatin1(shown))) << shown;
+  driver.Tap(kSingleLine);
+  EXPECT_EQ(ItemsOnBoard().size(), 1u);
+  CloseItemPopup();
+
+  shell::ConfigPopup::Instance.Get()->SetIsHideScreenshotButtonOn(true);
+  driver.Frame();
+  EXPECT_FALSE(driver.IsShown("screenshotButton"));
+  shell::ConfigPopup::Instance.Get()->SetIsHideScreenshotButtonOn(false);
+  driver.Frame();
+  EXPECT_TRUE(driver.IsShown("screenshotButton"));
 }
 
 TEST_F(BoardJourney, AnEmptyLineIsCollectingAndAFullBoardPointsAtMergingThreeSecondsLater) {

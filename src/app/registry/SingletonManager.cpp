@@ -19,6 +19,7 @@
 #include "shell/message/SimpleProgressMessage.h"
 #include "shell/message/SimpleShortMessage.h"
 #include "shop/products/PlatformAds.h"
+#include "shop/products/ShopPurchase.h"
 
 namespace app {
 
@@ -55,6 +56,8 @@ void SingletonManager::Awake() {
     const board::GatherButtonGroup* group = hub ? hub->GatherButtonGroup() : nullptr;
     return group ? group->CanSpawnGatherButtonCount() : 0;
   };
+  // The shop's badge counts a video that has nothing more to give as watched.
+  board::KelmoSpawner::rewardVideoProductExhausted = &shop::ShopPurchase::CheckMaxFreeLuckyDrawDoubleTicketExceeded;
   board::PoofPooler::Instance = poofPooler.data();
   board::PoofLightningPooler::Instance = poofLightningPooler.data();
   board::GatherRicePooler::Instance = gatherRicePooler.data();

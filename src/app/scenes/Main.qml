@@ -114,6 +114,12 @@ Item {
     bookNewImage: bookButton.badgeItem
     // lucky draw: the board's button into it
     luckyDrawButton: luckyDrawButton.button
+    // shop: the badges of a free product ready
+    shopNewImage: shopButton.badgeItem
+    gemShopTabNewImage: shopPopup.gemShopTabNewImage
+    postprocessingBlur: idleBlur
+    platformScreenshot: platformScreenshot
+    screenshotButton: screenshotButton
   }
   // legends: the lab entry checks a recipe's conditions, asks, then saves and leaves for the lab.
   // lucky draw: the way into the machine, the daily free coins and the lucky-draw shop
@@ -253,6 +259,7 @@ Item {
       objectName: "topBar"
       x: 12; y: 12
       width: 516; height: 78
+      CanvasGroup { id: topBarGroup }
 
       CurrencyCapsule {
         id: riceCounter
@@ -325,6 +332,7 @@ Item {
       objectName: "orderArea"
       x: 20; y: 96
       width: 500; height: 70
+      CanvasGroup { id: orderAreaGroup }
       // Orders on plates: the panel and plates of the running order, clear of the settings button.
       OrderArea { id: orders; width: 440; height: parent.height }
     }
@@ -427,6 +435,7 @@ Item {
         border.color: Theme.outline; border.width: Theme.outlineWidth
         scale: capacityScaler.scale
         ScaleToOne { id: capacityScaler }
+        CanvasGroup { id: capacityGroup }
         KText {
           id: capacityText
           anchors.centerIn: parent
@@ -471,6 +480,7 @@ Item {
       anchors.bottom: parent.bottom
       anchors.bottomMargin: 4
       spacing: 6
+      CanvasGroup { id: menuBarGroup }
 
       // book: the collection book's button, with the badge of news in it
       MenuButton {
@@ -492,6 +502,7 @@ Item {
       // The shop: opens on the tab shown last. The capacity badge and the rice and gem counters open
       // it on what raises them, flashing the row.
       MenuButton {
+        id: shopButton
         objectName: "Shop Button"
         iconSource: Atlas.artUrl("icons/button_shop.svg")
         labelStrRef: "$상점 버튼$"
@@ -550,6 +561,7 @@ Item {
       objectName: "gameButtons"
       anchors { left: parent.left; right: parent.right; top: board.bottom; bottom: menuBar.top }
       z: 45
+      CanvasGroup { id: gameButtonsGroup }
       Row {
         anchors { right: parent.horizontalCenter; rightMargin: 66; verticalCenter: parent.verticalCenter }
         spacing: 10
@@ -584,6 +596,49 @@ Item {
       z: 45
       networkTime: networkTime
       popupUtil: luckyDraw.util
+      CanvasGroup { id: luckyDrawButtonGroup }
+    }
+
+    // The screenshot button: a small round camera in the board's top left corner. It hides the counters
+    // and buttons, itself too, so that the board can be captured; any tap or key brings them back. The
+    // settings can hide the button.
+    Item {
+      id: screenshotButton
+      objectName: "screenshotButton"
+      x: board.x + 8; y: board.y + 6
+      z: 45
+      width: 46; height: 46
+      scale: screenshotArea.pressed ? 0.9 : 1
+      Behavior on scale { NumberAnimation { duration: Theme.pressMs; easing.type: Easing.OutQuad } }
+      CanvasGroup { id: screenshotButtonGroup }
+      Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: Theme.cream
+        border.color: Theme.outline; border.width: Theme.outlineWidth
+        Image {
+          anchors.centerIn: parent
+          width: 30; height: 30
+          source: Atlas.artUrl("icons/button_screenshot.svg")
+          sourceSize: Qt.size(60, 60)
+        }
+      }
+      MouseArea {
+        id: screenshotArea
+        anchors.fill: parent
+        onClicked: {
+          SoundInstance.PlayButtonClick()
+          screenshotMode.ToggleUIStatusForScreenshot()
+        }
+      }
+      KelmoToggleUI {
+        id: screenshotMode
+        objectName: "screenshotMode"
+        alphaZeroCanvasGroupList: [topBarGroup, configButtonGroup, orderAreaGroup, capacityGroup, gatherButtonsGroup,
+          menuBarGroup, gameButtonsGroup, luckyDrawButtonGroup, screenshotButtonGroup]
+        preventInputCanvasGroupList: [topBarGroup, configButtonGroup, orderAreaGroup, capacityGroup, gatherButtonsGroup,
+          menuBarGroup, gameButtonsGroup, luckyDrawButtonGroup, screenshotButtonGroup]
+      }
     }
 
     // Puffs and floating rice texts over the board, then rewards flying to their counters.

@@ -393,6 +393,47 @@ class PreparedBoardJourney : public kelmo::test::BoardJourney {
   PreparedBoardJourney() : BoardJourney(kelmo::test::PreparedSave().Items(4, 3).Items(6, 2, 90)) {}
 };
 
+// A new player with six level-1 items and no merge yet: a ring glides from one of them to another every
+// other second, and after the third merge it is gone for good.
+class FirstMergesJourney : public kelmo::test::BoardJourney {
+ protected:
+  FirstMergesJourney() : BoardJourney(SixCrumbs()) {}
+  static kelmo::test::PreparedSave SixCrumbs() {
+    kelmo::test::PreparedSave save;
+    save.Items(1, 6);
+    save.record.maxSpawnCount = core::QelLong(10);
+    return save;
+  }
+  bool RingShown() const { return driver.IsShown(QStringLiteral("mergeGuideCircle")); }
+};
+
+TEST_F(FirstMergesJourney, ARingPointsOutPairsUntilTheThirdMerge) {
+  ReachSavedBoard();
+  driver.WaitUntil([&] { return RingShown(); }, QStringLiteral("the ring"), 150);
+  // It starts on an item and glides towards its partner.
+  const QPointF ring = ScreenCentre(driver.Find(QStringLiteral("mergeGuideCircle")));
+  double nearest = 1e9;
+  for (const board::Kelmo* kelmo : ItemsOnBoard(1))
+    nearest = std::min(nearest, Distance(ring, ScreenCentre(kelmo)));
+  EXPECT_LT(nearest, 40) << "the ring starts on a level-1 item";
+  driver.WaitUntil([&] { return !RingShown(); }, QStringLiteral("the ring to rest"), 90);
+  driver.WaitUntil([&] { return RingShown(); }, QStringLiteral("the ring again"), 90);
+
+  for (int merge = 0; merge < 3; ++merge) {
+    const std::vector<board::Kelmo*> crumbs = ItemsOnBoard(1);
+    ASSERT_GE(crumbs.size(), 2u);
+    DragOnto(crumbs[0], crumbs[1]);
+    driver.Advance(0.3);
+    if (driver.IsShown(QStringLiteral("newKelmoPopup"))) CloseItemPopup();
+  }
+  ASSERT_EQ(ItemsOnBoard(2).size(), 3u);
+  driver.Advance(1.2);  // the ring finishes the glide it was on
+  for (int frame = 0; frame < 240; ++frame) {
+    driver.Frame();
+    ASSERT_FALSE(RingShown()) << "no ring after the third merge, frame " << frame;
+  }
+}
+
 TEST_F(PreparedBoardJourney, APreparedSaveIsTheBoardThePlayerFindsWithNoWelcome) {
   ReachSavedBoard();
   driver.Advance(1.0);

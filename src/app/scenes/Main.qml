@@ -387,6 +387,20 @@ Item {
         roamingRect: roamingRect
       }
 
+      // A new player's first merges: every other second a ring glides from one item to its partner,
+      // until the third merge.
+      Image {
+        objectName: "mergeGuideCircle"
+        z: 40
+        width: 84; height: 84
+        x: circleGuide.position.x - width / 2
+        y: circleGuide.position.y - height / 2
+        opacity: circleGuide.shown ? 0.8 : 0
+        source: "qrc:/kelmo/art/ui/guide_ring.svg"
+        sourceSize: Qt.size(168, 168)
+        MergeGuideCircle { id: circleGuide }
+      }
+
       // Shown 3 s after the board-full toast: drag one Kelmo onto another of its kind.
       KelmoMergeGuide {
         z: 40

@@ -778,6 +778,49 @@ Item {
     Binding { target: logManager; property: "logViewer"; value: logViewerPopup.viewer }
     // play log end
     PopupLayer { id: popups }
+    // The dialog's per-line rows hold the board's own controls: a stop switch per line (on means the line
+    // is stopped), and a line's button with, in the custom-count mode, the switch that gives it a count of
+    // its own.
+    Component {
+      id: dialogLineToggle
+      KToggle {
+        required property int index
+        objectName: "dialogLineToggle" + index
+        text: stopSwitch.text
+        checked: stopSwitch.isOn
+        onToggled: (on) => stopSwitch.EnableGatherButton(on)
+        GatherButtonPowerDownToggle { id: stopSwitch; coreIndex: index }
+      }
+    }
+    Component {
+      id: dialogLineButton
+      Row {
+        id: lineRow
+        required property int index
+        spacing: 6
+        KToggle {
+          objectName: "dialogLineSwitch" + lineRow.index
+          anchors.verticalCenter: parent.verticalCenter
+          visible: lineButton.toggleVisible
+          checked: lineButton.toggleOn
+          onToggled: (on) => lineButton.OnToggleValueChanged(on)
+        }
+        KButton {
+          objectName: "dialogLineButton" + lineRow.index
+          anchors.verticalCenter: parent.verticalCenter
+          text: lineButton.text
+          interactable: lineButton.buttonInteractable
+          onClicked: lineButton.OnClick()
+        }
+        CustomSpawnAtOnceButton {
+          id: lineButton
+          coreIndex: lineRow.index
+          Component.onCompleted: SetInitialState(popups.dialog.popup.coreIndexSelectionMode, popups.dialog.popup)
+        }
+      }
+    }
+    Binding { target: popups.dialog; property: "lineToggleDelegate"; value: dialogLineToggle }
+    Binding { target: popups.dialog; property: "lineButtonDelegate"; value: dialogLineButton }
     // admin: the editor's admin button and panel, over the dialogs; the settings' support uploads go
     // through it
     AdminView {

@@ -9,6 +9,9 @@ PopupCanvas {
   objectName: "dialog"
   property alias popup: popup
   property alias subcanvas: subcanvas
+  // The entries of the per-line rows: the board's own controls, which the board's scene hands in.
+  property Component lineToggleDelegate: null
+  property Component lineButtonDelegate: null
   readonly property string bodyFont: popup.titleMessageFont !== "" ? popup.titleMessageFont : Theme.fontFamily
 
   blocksTouches: popup.blocksTouchesOutside
@@ -164,14 +167,7 @@ PopupCanvas {
         visible: popup.gatherButtonConfigGroupVisible && popup.spawnableLineCount > 0
         Repeater {
           model: popup.gatherButtonConfigGroupVisible ? popup.spawnableLineCount : 0
-          // On means the line is stopped.
-          delegate: KToggle {
-            objectName: "dialogLineToggle" + index
-            text: stopSwitch.text
-            checked: stopSwitch.isOn
-            onToggled: (on) => stopSwitch.EnableGatherButton(on)
-            GatherButtonPowerDownToggle { id: stopSwitch; coreIndex: index }
-          }
+          delegate: dialog.lineToggleDelegate
         }
       }
       Flow {
@@ -181,29 +177,7 @@ PopupCanvas {
         visible: popup.customSpawnAtOnceButtonGroupVisible && popup.spawnableLineCount > 0
         Repeater {
           model: popup.customSpawnAtOnceButtonGroupVisible ? popup.spawnableLineCount : 0
-          // A line's button, and in the custom-count mode the switch that lets it take a count of its own.
-          delegate: Row {
-            spacing: 6
-            KToggle {
-              objectName: "dialogLineSwitch" + index
-              anchors.verticalCenter: parent.verticalCenter
-              visible: lineButton.toggleVisible
-              checked: lineButton.toggleOn
-              onToggled: (on) => lineButton.OnToggleValueChanged(on)
-            }
-            KButton {
-              objectName: "dialogLineButton" + index
-              anchors.verticalCenter: parent.verticalCenter
-              text: lineButton.text
-              interactable: lineButton.buttonInteractable
-              onClicked: lineButton.OnClick()
-            }
-            CustomSpawnAtOnceButton {
-              id: lineButton
-              coreIndex: index
-              Component.onCompleted: SetInitialState(popup.coreIndexSelectionMode, popup)
-            }
-          }
+          delegate: dialog.lineButtonDelegate
         }
       }
 

@@ -10,6 +10,7 @@
 #include "board/effects/ParticleKelmoLevel1.h"
 #include "board/effects/Poof.h"
 #include "board/effects/PuffPool.h"
+#include "board/guides/MergeGuideCircle.h"
 #include "board/hub/KelmoSpawner.h"
 #include "board/item/Kelmo.h"
 #include "board/lines/CustomSpawnAtOnceButton.h"
@@ -37,6 +38,7 @@ void RegisterQmlTypes() {
   qmlRegisterType(QUrl("qrc:/kelmo/board/gather/GatherButtons.qml"), "Kelmo", 1, 0, "GatherButtons");
   qmlRegisterType<Kelmo>("Kelmo", 1, 0, "Kelmo");
   qmlRegisterType<KelmoDrag>("Kelmo", 1, 0, "KelmoDrag");
+  qmlRegisterType<MergeGuideCircle>("Kelmo", 1, 0, "MergeGuideCircle");
   qmlRegisterType<KelmoPooler>("Kelmo", 1, 0, "KelmoPooler");
   qmlRegisterType<KelmoTouchSurface>("Kelmo", 1, 0, "KelmoTouchSurface");
   qmlRegisterType<KelmoSorter>("Kelmo", 1, 0, "KelmoSorter");

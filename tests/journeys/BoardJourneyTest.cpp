@@ -1,7 +1,10 @@
 // A player on the board: taps the production lines, merges, shakes, wipes stains and fills the board,
 // all through the window of the real game.
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
 #include <QQuickItem>
+#include <QTemporaryDir>
 
 #include "BoardJourney.h"
 #include "board/placement/KelmoAutoPlacementRect.h"
@@ -9,6 +12,7 @@
 #include "board/popups/KelmoBookEntryName.h"
 #include "board/stain/Stain.h"
 #include "board/stain/StainSpawner.h"
+#include "shell/config/ConfigPopup.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -76,6 +80,56 @@ TEST_F(BoardJourney, TheFirstTapBringsOneItemWithAPuffAndItsPopup) {
   driver.Tap(kSingleLine);
   EXPECT_EQ(ItemsOnBoard().size(), 2u);
   EXPECT_FALSE(driver.IsShown("newKelmoPopup")) << "level 1 is known now";
+}
+
+// The share button of the item popup hands a picture of the screen to the platform, which on a computer
+// writes it into the working folder.
+TEST_F(BoardJourney, TheItemPopupsShareButtonHandsAPictureOfTheScreenOn) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder.path()));
+  StartNewGame();
+  driver.Tap(kSingleLine);
+  ASSERT_TRUE(driver.IsShown("newKelmoPopup"));
+  driver.Tap(QStringLiteral("newKelmoShareButton"));
+  driver.Advance(0.2);
+  QFile picture(QDir(folder.path()).filePath(QStringLiteral("screenshot.png")));
+  const bool opened = picture.open(QIODevice::ReadOnly);
+  QDir::setCurrent(before);
+  ASSERT_TRUE(opened) << "no picture in the working folder";
+  EXPECT_TRUE(picture.read(8).startsWith("\x89PNG"));
+  EXPECT_TRUE(driver.IsShown("newKelmoPopup")) << "sharing leaves the popup open";
+}
+
+// The camera in the board's corner hides the counters and buttons for a picture of the board; the next
+// tap anywhere brings them back and reaches nothing under them. The settings can hide the camera.
+TEST_F(BoardJourney, TheCameraHidesTheInterfaceUntilTheNextTapAndTheSettingsCanHideIt) {
+  StartNewGame();
+  ASSERT_TRUE(driver.IsShown("screenshotButton"));
+  const QPointF lines = ScreenCentre(driver.Find(kSingleLine));
+  driver.Tap(QStringLiteral("screenshotButton"));
+  driver.Frame();
+  for (const char* hidden :
+       {"riceCounter", "gemCounter", "configButton", "spawnCount", "Shop Button", "menuBar", "screenshotButton"})
+    EXPECT_FALSE(driver.IsShown(QString::fromLatin1(hidden))) << hidden;
+  EXPECT_FALSE(driver.IsShown(kSingleLine));
+
+  driver.TapAt(lines);
+  driver.Frame();
+  EXPECT_TRUE(ItemsOnBoard().empty()) << "the tap that brings the interface back spawns nothing";
+  for (const char* shown : {"riceCounter", "configButton", "Shop Button", "screenshotButton"})
+    EXPECT_TRUE(driver.IsShown(QString::fromLatin1(shown))) << shown;
+  driver.Tap(kSingleLine);
+  EXPECT_EQ(ItemsOnBoard().size(), 1u);
+  CloseItemPopup();
+
+  shell::ConfigPopup::Instance.Get()->SetIsHideScreenshotButtonOn(true);
+  driver.Frame();
+  EXPECT_FALSE(driver.IsShown("screenshotButton"));
+  shell::ConfigPopup::Instance.Get()->SetIsHideScreenshotButtonOn(false);
+  driver.Frame();
+  EXPECT_TRUE(driver.IsShown("screenshotButton"));
 }
 
 TEST_F(BoardJourney, AnEmptyLineIsCollectingAndAFullBoardPointsAtMergingThreeSecondsLater) {
@@ -338,6 +392,47 @@ class PreparedBoardJourney : public kelmo::test::BoardJourney {
  protected:
   PreparedBoardJourney() : BoardJourney(kelmo::test::PreparedSave().Items(4, 3).Items(6, 2, 90)) {}
 };
+
+// A new player with six level-1 items and no merge yet: a ring glides from one of them to another every
+// other second, and after the third merge it is gone for good.
+class FirstMergesJourney : public kelmo::test::BoardJourney {
+ protected:
+  FirstMergesJourney() : BoardJourney(SixCrumbs()) {}
+  static kelmo::test::PreparedSave SixCrumbs() {
+    kelmo::test::PreparedSave save;
+    save.Items(1, 6);
+    save.record.maxSpawnCount = core::QelLong(10);
+    return save;
+  }
+  bool RingShown() const { return driver.IsShown(QStringLiteral("mergeGuideCircle")); }
+};
+
+TEST_F(FirstMergesJourney, ARingPointsOutPairsUntilTheThirdMerge) {
+  ReachSavedBoard();
+  driver.WaitUntil([&] { return RingShown(); }, QStringLiteral("the ring"), 150);
+  // It starts on an item and glides towards its partner.
+  const QPointF ring = ScreenCentre(driver.Find(QStringLiteral("mergeGuideCircle")));
+  double nearest = 1e9;
+  for (const board::Kelmo* kelmo : ItemsOnBoard(1))
+    nearest = std::min(nearest, Distance(ring, ScreenCentre(kelmo)));
+  EXPECT_LT(nearest, 40) << "the ring starts on a level-1 item";
+  driver.WaitUntil([&] { return !RingShown(); }, QStringLiteral("the ring to rest"), 90);
+  driver.WaitUntil([&] { return RingShown(); }, QStringLiteral("the ring again"), 90);
+
+  for (int merge = 0; merge < 3; ++merge) {
+    const std::vector<board::Kelmo*> crumbs = ItemsOnBoard(1);
+    ASSERT_GE(crumbs.size(), 2u);
+    DragOnto(crumbs[0], crumbs[1]);
+    driver.Advance(0.3);
+    if (driver.IsShown(QStringLiteral("newKelmoPopup"))) CloseItemPopup();
+  }
+  ASSERT_EQ(ItemsOnBoard(2).size(), 3u);
+  driver.Advance(1.2);  // the ring finishes the glide it was on
+  for (int frame = 0; frame < 240; ++frame) {
+    driver.Frame();
+    ASSERT_FALSE(RingShown()) << "no ring after the third merge, frame " << frame;
+  }
+}
 
 TEST_F(PreparedBoardJourney, APreparedSaveIsTheBoardThePlayerFindsWithNoWelcome) {
   ReachSavedBoard();

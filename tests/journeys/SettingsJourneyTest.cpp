@@ -30,6 +30,9 @@ using kelmo::test::BoardJourney;
 
 class SettingsJourney : public BoardJourney {
  protected:
+  SettingsJourney() = default;
+  explicit SettingsJourney(const kelmo::test::PreparedSave& save) : BoardJourney(save) {}
+
   void OpenSettings() {
     driver.Tap(QStringLiteral("configButton"));
     driver.Advance(0.4);
@@ -307,6 +310,91 @@ TEST_F(SettingsJourney, EachButtonDoesItsThingAndRowsWithoutTheirFeatureStayHidd
   driver.Advance(0.5);
   EXPECT_TRUE(driver.IsShown("dialog") || driver.IsShown("localServicesSheet")) << "sign in first, or the board";
   platform::SystemAddressOpener() = nullptr;
+}
+
+// Three lines open, the fast merge bought: the two line dialogs of the settings list every line that can
+// spawn, and what the player sets there is what the next tap takes.
+class LineSettingsJourney : public SettingsJourney {
+ protected:
+  LineSettingsJourney() : SettingsJourney(ThreeLines()) {}
+  static kelmo::test::PreparedSave ThreeLines() {
+    kelmo::test::PreparedSave save;
+    save.Items(1, 0);  // an empty board
+    auto& lines = *save.record.coreList;
+    lines[0] = board::KelmoCoreData{3, 3, 20'000'000, 20'000'000, 1, 1, false};
+    lines[1] = board::KelmoCoreData{3, 3, 20'000'000, 20'000'000, 2, 1, false};
+    lines[2] = board::KelmoCoreData{3, 3, 20'000'000, 20'000'000, 3, 1, false};
+    save.record.maxSpawnCount = core::QelLong(20);
+    save.record.fastAutoMergerGatherCount = core::QelInt(2);
+    return save;
+  }
+  static QString LineButtonText(int line, int64_t count) { return Localized("\\{0}호기: {1:n0}개", {line, count}); }
+  // Replaces the dialog's typed count and confirms it.
+  void TypeCount(const char* count) {
+    driver.Tap(QStringLiteral("dialogInputField"));
+    driver.Key(Qt::Key_End);
+    for (int i = 0; i < 4; ++i)
+      driver.Key(Qt::Key_Backspace);
+    driver.Type(QString::fromLatin1(count));
+    driver.Tap(QStringLiteral("dialogButton1"));
+    driver.Advance(0.4);
+  }
+};
+
+TEST_F(LineSettingsJourney, TheLineDialogsListTheLinesAndTheNextTapTakesWhatWasSet) {
+  ReachSavedBoard();
+  OpenSettings();
+  TapRow(QStringLiteral("customSpawnAtOnceButton"));
+  driver.Advance(0.4);
+  for (int line = 0; line < 3; ++line)
+    EXPECT_TRUE(driver.IsShown(QStringLiteral("dialogLineButton%1").arg(line))) << line;
+  EXPECT_FALSE(driver.IsShown("dialogLineButton3")) << "a locked line has no row";
+  EXPECT_TRUE(driver.IsTextVisible(LineButtonText(2, 2)));
+  EXPECT_FALSE(driver.Find(QStringLiteral("dialogLineButton1"))->property("interactable").toBool())
+      << "a line without a count of its own takes none until its switch is on";
+
+  // The switch gives the line its full bought count, which the player may then lower.
+  driver.Tap(QStringLiteral("dialogLineSwitch1"));
+  driver.Frame();
+  ASSERT_EQ(Hub().GetEffectiveSpawnAtOnceCount(1), 2);
+  EXPECT_TRUE(Hub().CustomSpawnAtOnceDict().contains(core::QelInt(1)));
+  driver.Tap(QStringLiteral("dialogLineButton1"));
+  driver.Advance(0.4);
+  ASSERT_TRUE(driver.IsShown("dialogInputField"));
+  TypeCount("9");
+  EXPECT_TRUE(driver.IsTextVisible(Localized("\\오류: 최소 1부터 최대 {0}까지의 정수여야합니다.", {2})));
+  EXPECT_EQ(Hub().GetEffectiveSpawnAtOnceCount(1), 2) << "a count above the bought one is refused";
+  ASSERT_TRUE(driver.IsShown("dialogLineButton1")) << "back to the list of lines";
+  driver.Tap(QStringLiteral("dialogLineButton1"));
+  driver.Advance(0.4);
+  TypeCount("1");
+  EXPECT_EQ(Hub().GetEffectiveSpawnAtOnceCount(1), 1);
+  EXPECT_TRUE(driver.IsTextVisible(LineButtonText(2, 1)));
+  driver.Key(Qt::Key_Escape);
+  driver.Advance(0.4);
+  ASSERT_FALSE(driver.IsShown("dialog"));
+
+  // Stopping the third line: its switch reads the line's stop flag and sets it.
+  TapRow(QStringLiteral("gatherButtonPowerDownButton"));
+  driver.Advance(0.4);
+  EXPECT_TRUE(driver.IsShown("dialogLineToggle2"));
+  EXPECT_FALSE(driver.IsShown("dialogLineToggle3"));
+  EXPECT_TRUE(driver.IsTextVisible(Localized("\\{0}호기 정지", {3})));
+  EXPECT_FALSE(driver.Find(QStringLiteral("dialogLineToggle2"))->property("checked").toBool());
+  driver.Tap(QStringLiteral("dialogLineToggle2"));
+  driver.Frame();
+  EXPECT_TRUE(Hub().GetGatherButtonIsPowerDown(2));
+  driver.Key(Qt::Key_Escape);
+  driver.Advance(0.4);
+  driver.Tap(QStringLiteral("configPopupClose"));
+  driver.Advance(0.4);
+
+  driver.Tap(kTripleLine);
+  driver.Advance(0.5);
+  EXPECT_EQ(Hub().GetGatherButtonGatherStored(0), 2);
+  EXPECT_EQ(Hub().GetGatherButtonGatherStored(1), 2) << "one item, the count set for the line";
+  EXPECT_EQ(Hub().GetGatherButtonGatherStored(2), 3) << "a stopped line gives nothing";
+  EXPECT_EQ(ItemsOnBoard(1).size(), 2u);
 }
 
 // The real game started twice on one folder: options switched in the settings reach the board and the

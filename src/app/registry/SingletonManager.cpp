@@ -6,6 +6,7 @@
 #include "app/registry/ConfigPopupSceneLink.h"
 #include "app/registry/PlatformBoardReadings.h"
 #include "automation/fever/FeverVideo.h"
+#include "board/lines/GatherButtonGroup.h"
 #include "board/notification/KelmoNotification.h"
 #include "online/playlog/KelmoLogEntryPlatformCodes.h"
 #include "online/playlog/KelmoLogManager.h"
@@ -18,6 +19,7 @@
 #include "shell/message/SimpleProgressMessage.h"
 #include "shell/message/SimpleShortMessage.h"
 #include "shop/products/PlatformAds.h"
+#include "shop/products/ShopPurchase.h"
 
 namespace app {
 
@@ -48,6 +50,14 @@ void SingletonManager::Awake() {
   shell::ConfigPopup::Instance = configPopup.data();
   shell::SkinManager::Instance = skinManager.data();
   board::KelmoSpawner::PublishFirstPresent(kelmoSpawner, contestKelmoSpawner, mahjongKelmoSpawner);
+  // The dialog's per-line rows count the lines of the shown group that can spawn.
+  shell::ConfirmPopup::spawnableLineCountSource = [] {
+    board::IKelmoSpawner* hub = board::KelmoSpawner::Instance.Get();
+    const board::GatherButtonGroup* group = hub ? hub->GatherButtonGroup() : nullptr;
+    return group ? group->CanSpawnGatherButtonCount() : 0;
+  };
+  // The shop's badge counts a video that has nothing more to give as watched.
+  board::KelmoSpawner::rewardVideoProductExhausted = &shop::ShopPurchase::CheckMaxFreeLuckyDrawDoubleTicketExceeded;
   board::PoofPooler::Instance = poofPooler.data();
   board::PoofLightningPooler::Instance = poofLightningPooler.data();
   board::GatherRicePooler::Instance = gatherRicePooler.data();

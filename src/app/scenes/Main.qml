@@ -114,6 +114,12 @@ Item {
     bookNewImage: bookButton.badgeItem
     // lucky draw: the board's button into it
     luckyDrawButton: luckyDrawButton.button
+    // shop: the badges of a free product ready
+    shopNewImage: shopButton.badgeItem
+    gemShopTabNewImage: shopPopup.gemShopTabNewImage
+    postprocessingBlur: idleBlur
+    platformScreenshot: platformScreenshot
+    screenshotButton: screenshotButton
   }
   // legends: the lab entry checks a recipe's conditions, asks, then saves and leaves for the lab.
   // lucky draw: the way into the machine, the daily free coins and the lucky-draw shop
@@ -253,6 +259,7 @@ Item {
       objectName: "topBar"
       x: 12; y: 12
       width: 516; height: 78
+      CanvasGroup { id: topBarGroup }
 
       CurrencyCapsule {
         id: riceCounter
@@ -325,6 +332,7 @@ Item {
       objectName: "orderArea"
       x: 20; y: 96
       width: 500; height: 70
+      CanvasGroup { id: orderAreaGroup }
       // Orders on plates: the panel and plates of the running order, clear of the settings button.
       OrderArea { id: orders; width: 440; height: parent.height }
     }
@@ -379,6 +387,20 @@ Item {
         roamingRect: roamingRect
       }
 
+      // A new player's first merges: every other second a ring glides from one item to its partner,
+      // until the third merge.
+      Image {
+        objectName: "mergeGuideCircle"
+        z: 40
+        width: 84; height: 84
+        x: circleGuide.position.x - width / 2
+        y: circleGuide.position.y - height / 2
+        opacity: circleGuide.shown ? 0.8 : 0
+        source: "qrc:/kelmo/art/ui/guide_ring.svg"
+        sourceSize: Qt.size(168, 168)
+        MergeGuideCircle { id: circleGuide }
+      }
+
       // Shown 3 s after the board-full toast: drag one Kelmo onto another of its kind.
       KelmoMergeGuide {
         z: 40
@@ -427,6 +449,7 @@ Item {
         border.color: Theme.outline; border.width: Theme.outlineWidth
         scale: capacityScaler.scale
         ScaleToOne { id: capacityScaler }
+        CanvasGroup { id: capacityGroup }
         KText {
           id: capacityText
           anchors.centerIn: parent
@@ -471,6 +494,7 @@ Item {
       anchors.bottom: parent.bottom
       anchors.bottomMargin: 4
       spacing: 6
+      CanvasGroup { id: menuBarGroup }
 
       // book: the collection book's button, with the badge of news in it
       MenuButton {
@@ -492,6 +516,7 @@ Item {
       // The shop: opens on the tab shown last. The capacity badge and the rice and gem counters open
       // it on what raises them, flashing the row.
       MenuButton {
+        id: shopButton
         objectName: "Shop Button"
         iconSource: Atlas.artUrl("icons/button_shop.svg")
         labelStrRef: "$상점 버튼$"
@@ -550,6 +575,7 @@ Item {
       objectName: "gameButtons"
       anchors { left: parent.left; right: parent.right; top: board.bottom; bottom: menuBar.top }
       z: 45
+      CanvasGroup { id: gameButtonsGroup }
       Row {
         anchors { right: parent.horizontalCenter; rightMargin: 66; verticalCenter: parent.verticalCenter }
         spacing: 10
@@ -584,6 +610,49 @@ Item {
       z: 45
       networkTime: networkTime
       popupUtil: luckyDraw.util
+      CanvasGroup { id: luckyDrawButtonGroup }
+    }
+
+    // The screenshot button: a small round camera in the board's top left corner. It hides the counters
+    // and buttons, itself too, so that the board can be captured; any tap or key brings them back. The
+    // settings can hide the button.
+    Item {
+      id: screenshotButton
+      objectName: "screenshotButton"
+      x: board.x + 8; y: board.y + 6
+      z: 45
+      width: 46; height: 46
+      scale: screenshotArea.pressed ? 0.9 : 1
+      Behavior on scale { NumberAnimation { duration: Theme.pressMs; easing.type: Easing.OutQuad } }
+      CanvasGroup { id: screenshotButtonGroup }
+      Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: Theme.cream
+        border.color: Theme.outline; border.width: Theme.outlineWidth
+        Image {
+          anchors.centerIn: parent
+          width: 30; height: 30
+          source: Atlas.artUrl("icons/button_screenshot.svg")
+          sourceSize: Qt.size(60, 60)
+        }
+      }
+      MouseArea {
+        id: screenshotArea
+        anchors.fill: parent
+        onClicked: {
+          SoundInstance.PlayButtonClick()
+          screenshotMode.ToggleUIStatusForScreenshot()
+        }
+      }
+      KelmoToggleUI {
+        id: screenshotMode
+        objectName: "screenshotMode"
+        alphaZeroCanvasGroupList: [topBarGroup, configButtonGroup, orderAreaGroup, capacityGroup, gatherButtonsGroup,
+          menuBarGroup, gameButtonsGroup, luckyDrawButtonGroup, screenshotButtonGroup]
+        preventInputCanvasGroupList: [topBarGroup, configButtonGroup, orderAreaGroup, capacityGroup, gatherButtonsGroup,
+          menuBarGroup, gameButtonsGroup, luckyDrawButtonGroup, screenshotButtonGroup]
+      }
     }
 
     // Puffs and floating rice texts over the board, then rewards flying to their counters.
@@ -709,6 +778,49 @@ Item {
     Binding { target: logManager; property: "logViewer"; value: logViewerPopup.viewer }
     // play log end
     PopupLayer { id: popups }
+    // The dialog's per-line rows hold the board's own controls: a stop switch per line (on means the line
+    // is stopped), and a line's button with, in the custom-count mode, the switch that gives it a count of
+    // its own.
+    Component {
+      id: dialogLineToggle
+      KToggle {
+        required property int index
+        objectName: "dialogLineToggle" + index
+        text: stopSwitch.text
+        checked: stopSwitch.isOn
+        onToggled: (on) => stopSwitch.EnableGatherButton(on)
+        GatherButtonPowerDownToggle { id: stopSwitch; coreIndex: index }
+      }
+    }
+    Component {
+      id: dialogLineButton
+      Row {
+        id: lineRow
+        required property int index
+        spacing: 6
+        KToggle {
+          objectName: "dialogLineSwitch" + lineRow.index
+          anchors.verticalCenter: parent.verticalCenter
+          visible: lineButton.toggleVisible
+          checked: lineButton.toggleOn
+          onToggled: (on) => lineButton.OnToggleValueChanged(on)
+        }
+        KButton {
+          objectName: "dialogLineButton" + lineRow.index
+          anchors.verticalCenter: parent.verticalCenter
+          text: lineButton.text
+          interactable: lineButton.buttonInteractable
+          onClicked: lineButton.OnClick()
+        }
+        CustomSpawnAtOnceButton {
+          id: lineButton
+          coreIndex: lineRow.index
+          Component.onCompleted: SetInitialState(popups.dialog.popup.coreIndexSelectionMode, popups.dialog.popup)
+        }
+      }
+    }
+    Binding { target: popups.dialog; property: "lineToggleDelegate"; value: dialogLineToggle }
+    Binding { target: popups.dialog; property: "lineButtonDelegate"; value: dialogLineButton }
     // admin: the editor's admin button and panel, over the dialogs; the settings' support uploads go
     // through it
     AdminView {

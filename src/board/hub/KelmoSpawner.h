@@ -29,13 +29,16 @@
 #include "board/lines/GatherButtonGroup.h"
 #include "board/notification/PlatformLocalNotification.h"
 #include "core/masked/Masked.h"
+#include "core/tables/ShopProductData.h"
 #include "engine/Component.h"
 #include "engine/Published.h"
 #include "engine/Routine.h"
+#include "platform/support/PlatformScreenshot.h"
 #include "shell/atlas/SpriteAtlas.h"
 #include "shell/behaviours/OutlineBlinker.h"
 #include "shell/behaviours/ScaleToOne.h"
 #include "shell/popup/Subcanvas.h"
+#include "shell/skin/PostprocessingBlur.h"
 
 namespace board {
 
@@ -68,6 +71,11 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   Q_PROPERTY(QQuickItem* gemImage MEMBER gemImage)
   Q_PROPERTY(QQuickItem* achievementNewImage MEMBER achievementNewImage)
   Q_PROPERTY(QQuickItem* bookNewImage MEMBER bookNewImage)
+  Q_PROPERTY(QQuickItem* shopNewImage MEMBER shopNewImage)
+  Q_PROPERTY(QQuickItem* gemShopTabNewImage MEMBER gemShopTabNewImage)
+  Q_PROPERTY(QQuickItem* screenshotButton MEMBER screenshotButton)
+  Q_PROPERTY(shell::PostprocessingBlur* postprocessingBlur MEMBER postprocessingBlur)
+  Q_PROPERTY(platform::PlatformScreenshot* platformScreenshot MEMBER platformScreenshot)
   Q_PROPERTY(QQuickItem* userEmergency MEMBER userEmergency)
   Q_PROPERTY(QQuickItem* mainCamera MEMBER mainCamera)
   Q_PROPERTY(QQmlComponent* kelmoLevel1ParticlePrefab MEMBER kelmoLevel1ParticlePrefab)
@@ -128,6 +136,10 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   // The hub of the current scene; the scene registry sets it.
   static inline engine::Published<IKelmoSpawner> Instance;
   // The registry's choice: the main board wins over the contest, which wins over the tile game.
+  // Whether a rewarded-video product has nothing more to give now, whatever its cooldown (the shop's
+  // rule, which the shop library tells the board); without it only cooldowns keep a video from the badge.
+  static inline std::function<bool(const core::ShopProductData&)> rewardVideoProductExhausted;
+
   static void PublishFirstPresent(KelmoSpawner* kelmoSpawner, KelmoSpawnerBase* contestKelmoSpawner,
                                   KelmoSpawnerBase* mahjongKelmoSpawner);
 
@@ -146,6 +158,15 @@ class KelmoSpawner : public engine::Component, public HubSavedState {
   QPointer<QQuickItem> achievementNewImage;
   // The 'new' badge of the book button: a new level brought a costume.
   QPointer<QQuickItem> bookNewImage;
+  // The 'new' badges of the shop button and of the shop's gem tab: a free product is ready.
+  QPointer<QQuickItem> shopNewImage;
+  QPointer<QQuickItem> gemShopTabNewImage;
+  // The button that hides the interface for a picture of the board; the settings can hide it.
+  QPointer<QQuickItem> screenshotButton;
+  // The idle blur, told of touches the board hears of (a video that has just ended, say).
+  QPointer<shell::PostprocessingBlur> postprocessingBlur;
+  // Takes the picture that the item popup's share button hands on.
+  QPointer<platform::PlatformScreenshot> platformScreenshot;
   QPointer<QQuickItem> userEmergency;
   QPointer<QQuickItem> mainCamera;
   QPointer<QQmlComponent> kelmoLevel1ParticlePrefab;

@@ -26,7 +26,8 @@ constexpr const char* kPerSecondText = "\\+{0:n0}/초";
 
 void KelmoSpawner::Awake() {
   engine::Component::Awake();
-  for (QQuickItem* badge : {achievementNewImage.data(), bookNewImage.data()})
+  for (QQuickItem* badge :
+       {shopNewImage.data(), bookNewImage.data(), achievementNewImage.data(), gemShopTabNewImage.data()})
     if (badge) badge->setVisible(false);
 }
 

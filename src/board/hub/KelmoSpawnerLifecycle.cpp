@@ -60,10 +60,15 @@ void KelmoSpawner::ClearShopProductCooltime() {
   timers.shopProductCooltimeDict.clear();
 }
 
-// The side buttons and the settings rows they refresh come with the screens that hold them; until then
-// there is nothing to refresh.
-void KelmoSpawner::UpdateScreenshotButton() {}
-void KelmoSpawner::UpdateBlurWatchdog() {}
+void KelmoSpawner::UpdateScreenshotButton() {
+  if (screenshotButton) screenshotButton->setVisible(!HideScreenshotButton());
+}
+
+// The blur's watchdog follows the settings' option from the board's start.
+void KelmoSpawner::UpdateBlurWatchdog() {
+  if (shell::ConfigPopup* config = shell::ConfigPopup::Instance.Get())
+    config->UpdateBlurWatchdog(config->IsBlurWatchdogOn());
+}
 
 // The lucky-draw button shows past level 7. One that is already open at start-up shows quietly; the
 // guide arrow points at it only when the level is crossed in play.

@@ -6,6 +6,7 @@
 #include "board/features/IKelmoLeaderboard.h"
 #include "board/features/IPlatedReward.h"
 #include "board/hub/KelmoSpawner.h"
+#include "core/tables/Data.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -113,11 +114,40 @@ void KelmoSpawner::OpenLabEnterConfirmPopup(const core::LabRewardData& targetLab
   if (labPopupUtil) labPopupUtil->OpenEnterConfirmPopup(targetLabRewardData);
 }
 
-// The shop's badges, the idle blur and the screenshot share come with their screens; a board without
-// them has nothing to share.
-void KelmoSpawner::UpdateGemShopTabNewImage() {}
-void KelmoSpawner::UpdateLastTouchTime() {}
-void KelmoSpawner::ShareScreenshot() {}
+// The 'new' badges of the shop button and its gem tab: shown while the free product is ready, or, with
+// the badge option for videos on, while some rewarded video can be watched.
+void KelmoSpawner::UpdateGemShopTabNewImage() {
+  const auto& cooldowns = timers.shopProductCooltimeDict;
+  const core::ShopProductData* freeProduct = core::Data::freeShopProduct;
+  const bool freeCooling = freeProduct && cooldowns.contains(freeProduct->id);
+  bool allVideosBusy = true;
+  if (const core::DataSet* tables = core::Data::DataSet.get(); tables && tables->ShopProductData_RewardVideo) {
+    std::vector<int32_t> seen;
+    for (const core::ShopProductData& video : *tables->ShopProductData_RewardVideo) {
+      // Each product once, by its first row.
+      if (std::ranges::find(seen, video.id.ToInt()) != seen.end()) continue;
+      seen.push_back(video.id.ToInt());
+      const bool busy =
+          cooldowns.contains(video.id) || (rewardVideoProductExhausted && rewardVideoProductExhausted(video));
+      if (!busy) {
+        allVideosBusy = false;
+        break;
+      }
+    }
+  }
+  const bool show = !(freeCooling && (!RewardVideoNewImage() || allVideosBusy));
+  for (QQuickItem* badge : {shopNewImage.data(), gemShopTabNewImage.data()})
+    if (badge) badge->setVisible(show);
+}
+
+void KelmoSpawner::UpdateLastTouchTime() {
+  if (postprocessingBlur) postprocessingBlur->UpdateLastTouchTime();
+}
+
+// The picture is taken after the frame is drawn and goes to the platform's share sheet.
+void KelmoSpawner::ShareScreenshot() {
+  if (platformScreenshot) platformScreenshot->SharePngByteArrayOnUiThread();
+}
 
 void KelmoSpawner::AddActionAtStart(core::ActionQueueContext::Action action) {
   popups.pendingActionListAtStart.push_back(std::move(action));

@@ -1,5 +1,7 @@
 #include "board/lines/CustomSpawnAtOnceButton.h"
 
+#include <QPointer>
+
 #include "board/hub/KelmoSpawner.h"
 #include "core/text/CompositeFormat.h"
 #include "core/text/LocalizedTextUtil.h"
@@ -44,6 +46,21 @@ void CustomSpawnAtOnceButton::SetToggle(bool on) {
   toggleOn = on;
   OnToggleValueChanged(on);
   updatingToggle = false;
+}
+
+void CustomSpawnAtOnceButton::SetInitialState(int mode, shell::ConfirmPopup* dialog) {
+  switch (static_cast<platform::CoreIndexSelectionMode>(mode)) {
+    case platform::CoreIndexSelectionMode::CustomSpawnAtOnce:
+      SetInitialCustomSpawnAtOnceState();
+      return;
+    case platform::CoreIndexSelectionMode::SimpleButton:
+      SetInitialSimpleButtonState([dialog = QPointer<shell::ConfirmPopup>(dialog)](int line) {
+        if (dialog) dialog->OnCoreIndexSelected(line);
+      });
+      return;
+    default:
+      return;
+  }
 }
 
 void CustomSpawnAtOnceButton::SetInitialCustomSpawnAtOnceState() {

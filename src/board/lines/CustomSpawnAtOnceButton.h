@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "platform/services/PopupOptions.h"
+#include "shell/dialog/ConfirmPopup.h"
 
 namespace board {
 
@@ -39,7 +40,9 @@ class CustomSpawnAtOnceButton : public engine::Component {
   // The count the shop sold for this line: the most a custom count may be.
   int64_t SpawnAtOnceCapacity() const;
 
-  // Set up by the dialog as it opens.
+  // Set up by the dialog as it opens, by the dialog's selection mode: a simple button hands its line to
+  // the dialog, which runs its caller's action; a button of no mode is left as it is.
+  Q_INVOKABLE void SetInitialState(int selectionMode, shell::ConfirmPopup* dialog);
   Q_INVOKABLE void SetInitialCustomSpawnAtOnceState();
   void SetInitialSimpleButtonState(std::function<void(int coreIndex)> buttonCallback);
   void UpdateTextCustomSpawnAtOnce();

@@ -499,6 +499,13 @@ void ConfirmPopup::OnAutoCloseTextClick() {
   if (autoCloseRemainSec_ > 0) SetAutoCloseRemainSec(-1);
 }
 
+void ConfirmPopup::OnCoreIndexSelected(int coreIndex) {
+  if (!IsOpen() || !coreIndexSelectionCallback_) return;
+  // A copy: the caller's action usually opens the next content, which replaces the callback.
+  const std::function<void(int)> callback = coreIndexSelectionCallback_;
+  Run([&callback, coreIndex] { callback(coreIndex); }, "line button");
+}
+
 void ConfirmPopup::OpenPopup() {
   emit appear();
 }

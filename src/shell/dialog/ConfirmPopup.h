@@ -86,6 +86,8 @@ class ConfirmPopup : public engine::Component, public platform::IPlatformConfirm
   Q_PROPERTY(bool customSpawnAtOnceButtonGroupVisible READ CustomSpawnAtOnceButtonGroupVisible NOTIFY contentChanged)
   // Production lines that can spawn: as many toggles or buttons show.
   Q_PROPERTY(int spawnableLineCount READ SpawnableLineCount NOTIFY contentChanged)
+  // How the per-line buttons behave (a `platform::CoreIndexSelectionMode`): each button sets itself up by it.
+  Q_PROPERTY(int coreIndexSelectionMode READ CoreIndexSelectionModeValue NOTIFY contentChanged)
   Q_PROPERTY(QString messageText READ MessageText WRITE SetMessageText NOTIFY contentChanged)
   // The message as shown: with its colour tags as styled markup when it has any.
   Q_PROPERTY(QString messageMarkup READ MessageMarkup NOTIFY contentChanged)
@@ -220,6 +222,11 @@ class ConfirmPopup : public engine::Component, public platform::IPlatformConfirm
   bool GatherButtonConfigGroupVisible() const { return gatherButtonConfigGroupVisible_; }
   bool CustomSpawnAtOnceButtonGroupVisible() const { return customSpawnAtOnceButtonGroupVisible_; }
   int SpawnableLineCount() const { return spawnableLineCount_; }
+  int CoreIndexSelectionModeValue() const { return coreIndexSelectionMode_; }
+
+  // The production lines able to spawn, which the dialog's per-line rows show; the scene that has a board
+  // tells the dialog how to count them, and without one there are none.
+  static inline std::function<int()> spawnableLineCountSource;
 
   // --- handlers wired in the view ---
   Q_INVOKABLE void OnButton1();
@@ -230,6 +237,8 @@ class ConfirmPopup : public engine::Component, public platform::IPlatformConfirm
   Q_INVOKABLE void OnCloseButton();
   // Tapping the countdown stops it.
   Q_INVOKABLE void OnAutoCloseTextClick();
+  // A per-line button in the simple mode: hands the line to the caller's action, while the dialog is open.
+  Q_INVOKABLE void OnCoreIndexSelected(int coreIndex);
 
   // --- popup messages ---
   Q_INVOKABLE void OpenPopup();
@@ -260,8 +269,7 @@ class ConfirmPopup : public engine::Component, public platform::IPlatformConfirm
   platform::Action CloseAction();
   // Runs a caller's action; a failure is logged and the game goes on.
   static void Run(const platform::Action& action, const char* what);
-  // Production lines able to spawn on the board; none while no board hub exists.
-  static int CanSpawnGatherButtonCount() { return 0; }
+  static int CanSpawnGatherButtonCount() { return spawnableLineCountSource ? spawnableLineCountSource() : 0; }
   void Select(QQuickItem* control);
 
   platform::Action onButton1_, onButton2_, onClaimButton_, onButton4_, onButton5_, onCloseButton_;

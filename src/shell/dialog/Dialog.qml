@@ -9,6 +9,9 @@ PopupCanvas {
   objectName: "dialog"
   property alias popup: popup
   property alias subcanvas: subcanvas
+  // The entries of the per-line rows: the board's own controls, which the board's scene hands in.
+  property Component lineToggleDelegate: null
+  property Component lineButtonDelegate: null
   readonly property string bodyFont: popup.titleMessageFont !== "" ? popup.titleMessageFont : Theme.fontFamily
 
   blocksTouches: popup.blocksTouchesOutside
@@ -164,9 +167,7 @@ PopupCanvas {
         visible: popup.gatherButtonConfigGroupVisible && popup.spawnableLineCount > 0
         Repeater {
           model: popup.gatherButtonConfigGroupVisible ? popup.spawnableLineCount : 0
-          delegate: KToggle {
-            objectName: "dialogLineToggle" + index
-          }
+          delegate: dialog.lineToggleDelegate
         }
       }
       Flow {
@@ -176,9 +177,7 @@ PopupCanvas {
         visible: popup.customSpawnAtOnceButtonGroupVisible && popup.spawnableLineCount > 0
         Repeater {
           model: popup.customSpawnAtOnceButtonGroupVisible ? popup.spawnableLineCount : 0
-          delegate: KButton {
-            objectName: "dialogLineButton" + index
-          }
+          delegate: dialog.lineButtonDelegate
         }
       }
 

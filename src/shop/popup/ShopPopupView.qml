@@ -10,6 +10,8 @@ Item {
   objectName: "Shop Popup"
   property alias popup: popup
   property alias toggle: toggle
+  // The gem tab's 'new' badge, which the board shows while a free product is ready.
+  readonly property alias gemShopTabNewImage: gemTab.badgeItem
   anchors.fill: parent
 
   CanvasGroup { id: shopGroup; alpha: 0; blocksRaycasts: false }
@@ -62,7 +64,7 @@ Item {
       height: 76
       ShopTab { objectName: "Item Shop Tab"; tabIndex: 0; shownTab: popup.lastTabIndex; icon: "Sprites/Icons/shop_maxSpawnCount"; labelStrRef: "$상점 탭 강화$"; onClicked: popup.OpenItemShopTab() }
       ShopTab { objectName: "Rice Shop Tab"; tabIndex: 1; shownTab: popup.lastTabIndex; icon: "Sprites/Icons/rice_small"; labelStrRef: "$상점 탭 에너지$"; onClicked: popup.OpenRiceShopTab() }
-      ShopTab { objectName: "Gem Shop Tab"; tabIndex: 2; shownTab: popup.lastTabIndex; icon: "Sprites/Icons/gem_small"; labelStrRef: "$상점 탭 보석$"; onClicked: popup.OpenGemShopTab() }
+      ShopTab { id: gemTab; objectName: "Gem Shop Tab"; tabIndex: 2; shownTab: popup.lastTabIndex; icon: "Sprites/Icons/gem_small"; labelStrRef: "$상점 탭 보석$"; onClicked: popup.OpenGemShopTab() }
       ShopTab { objectName: "Skin Shop Tab"; tabIndex: 3; shownTab: popup.lastTabIndex; icon: "Sprites/Icons/shop_skin_floor"; labelStrRef: "$상점 탭 꾸미기$"; onClicked: popup.OpenSkinShopTab() }
     }
 
@@ -161,6 +163,7 @@ Item {
   // A tab: its picture over its name, raised and honey-coloured while shown.
   component ShopTab: Item {
     id: shopTab
+    readonly property alias badgeItem: tabBadge
     property int tabIndex
     property string icon
     property string labelStrRef
@@ -204,6 +207,14 @@ Item {
       id: tabArea
       anchors.fill: parent
       onClicked: { SoundInstance.PlayButtonClick(); shopTab.clicked() }
+    }
+    // Shown and hidden from C++ where the tab has news.
+    Badge {
+      id: tabBadge
+      objectName: shopTab.objectName + " New Image"
+      visible: false
+      anchors { right: parent.right; top: parent.top; margins: -4 }
+      text: "!"
     }
   }
 

@@ -3,6 +3,7 @@
 
 #include "HubFakes.h"
 #include "board/achievements/AchievementRecord5.h"
+#include "core/tables/Data.h"
 #include "support/LogCapture.h"
 
 namespace board {
@@ -289,6 +290,48 @@ TEST(HubState, ShopCooldownsEndAfterTheirLastSecond) {
   hub.UpdateShopProductCooltimeTick(1);
   EXPECT_EQ(other.refreshes, 1);
   EXPECT_EQ(hub.GetShopProductCooltimeDict().size(), 1u);
+}
+
+// The shop's two badges: a ready free product always shows them; while it cools down they stay only with
+// the videos' badge option on and some video left to watch.
+TEST(HubState, TheShopBadgesShowWhileAFreeProductIsReady) {
+  core::Data::AssignSharedDataSetConditional();
+  ASSERT_TRUE(core::Data::freeShopProduct);
+  const auto& videos = *core::Data::DataSet->ShopProductData_RewardVideo;
+  ASSERT_GE(videos.size(), 2u);
+  const core::QelInt freeId = core::Data::freeShopProduct->id;
+  const core::QelInt lastVideo = videos.back().id;
+  struct Case {
+    const char* what;
+    bool freeCooling, option, otherVideosCooling, lastVideoCooling, lastVideoExhausted, shown;
+  };
+  const Case cases[] = {
+      {"free product ready", false, false, true, true, false, true},
+      {"free product ready, option on", false, true, false, false, false, true},
+      {"free cooling, option off", true, false, false, false, false, false},
+      {"free cooling, option on, one video ready", true, true, true, false, false, true},
+      {"free cooling, option on, every video cooling", true, true, true, true, false, false},
+      {"free cooling, option on, the ready video has nothing left", true, true, true, false, true, false},
+  };
+  for (const Case& c : cases) {
+    KelmoSpawner hub;
+    QQuickItem shopBadge, tabBadge;
+    hub.shopNewImage = &shopBadge;
+    hub.gemShopTabNewImage = &tabBadge;
+    KelmoSpawner::rewardVideoProductExhausted = [&](const core::ShopProductData& video) {
+      return c.lastVideoExhausted && video.id == lastVideo;
+    };
+    if (c.freeCooling) hub.RegisterShopProductCooltime(freeId, 100, nullptr);
+    for (const core::ShopProductData& video : videos) {
+      const bool cooling = video.id == lastVideo ? c.lastVideoCooling : c.otherVideosCooling;
+      if (cooling) hub.RegisterShopProductCooltime(video.id, 100, nullptr);
+    }
+    hub.SetRewardVideoNewImage(c.option);
+    hub.UpdateShopProductCooltimeTick(1);
+    EXPECT_EQ(shopBadge.isVisible(), c.shown) << c.what;
+    EXPECT_EQ(tabBadge.isVisible(), c.shown) << c.what;
+  }
+  KelmoSpawner::rewardVideoProductExhausted = nullptr;
 }
 
 TEST(HubState, SettingACooldownWithoutARowIsAnError) {

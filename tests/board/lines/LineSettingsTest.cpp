@@ -128,5 +128,37 @@ TEST(LineSettings, ASimpleButtonHandsItsLineOnAndAnUnsetOneOnlySaysSo) {
   EXPECT_EQ(chosen, 2);
 }
 
+// The dialog's row of lines as the daily reward uses it: each button sets itself up by the dialog's
+// mode and hands its line to the caller's action, only while the dialog is open.
+TEST(LineSettings, ALineButtonOfTheDialogHandsItsLineToTheDialogsCaller) {
+  LinesBoard board;
+  QQuickItem canvas;
+  shell::Subcanvas subcanvas;
+  subcanvas.canvas = &canvas;
+  subcanvas.disableBackButtonHandler = true;
+  shell::ConfirmPopup dialog;
+  dialog.subcanvas = &subcanvas;
+  std::vector<int> chosen;
+  dialog.OpenCoreIndexSelectionPopup("which line?", "line", "OK", [&](int line) { chosen.push_back(line); });
+  ASSERT_EQ(dialog.CoreIndexSelectionModeValue(), static_cast<int>(platform::CoreIndexSelectionMode::SimpleButton));
+
+  CustomSpawnAtOnceButton button;
+  button.SetCoreIndex(1);
+  button.SetInitialState(dialog.CoreIndexSelectionModeValue(), &dialog);
+  EXPECT_EQ(button.Text(), "\\2호기");
+  EXPECT_FALSE(button.ToggleVisible());
+  button.OnClick();
+  EXPECT_EQ(chosen, std::vector<int>{1});
+
+  dialog.Close();
+  button.OnClick();
+  EXPECT_EQ(chosen, std::vector<int>{1}) << "a closed dialog runs nothing";
+
+  // A button of no mode stays as it was made.
+  CustomSpawnAtOnceButton untouched;
+  untouched.SetInitialState(static_cast<int>(platform::CoreIndexSelectionMode::DontCare), &dialog);
+  EXPECT_TRUE(untouched.Text().isEmpty());
+}
+
 }  // namespace
 }  // namespace board

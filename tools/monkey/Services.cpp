@@ -66,10 +66,10 @@ bool Services::Start(QString* problem) {
   return true;
 }
 
-void Services::Configure(app::Configuration& configuration) const {
-  const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port_);
+void Services::ConfigureFor(int port, app::Configuration& configuration) {
+  const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port);
   configuration.ntpHosts = {QStringLiteral("127.0.0.1")};
-  configuration.ntpPort = port_;
+  configuration.ntpPort = port;
   configuration.timeWebAddresses = {base + "/time/4", base + "/time/5", base + "/time/6"};
   configuration.fileHostBase = base + "/files";
   configuration.documentDatabaseBase = base + "/v1beta1/projects/kelmo-local/databases/(default)/documents";

@@ -22,7 +22,10 @@ class Services {
   // Starts the program found beside this one; false with the reason in `problem`.
   bool Start(QString* problem);
   // Points every address of the configuration at these services.
-  void Configure(app::Configuration& configuration) const;
+  void Configure(app::Configuration& configuration) const { ConfigureFor(port_, configuration); }
+  // The same for services on `port`, started by another process.
+  static void ConfigureFor(int port, app::Configuration& configuration);
+  int Port() const { return port_; }
 
  private:
   std::unique_ptr<QTemporaryDir> folder_;

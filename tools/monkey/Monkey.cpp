@@ -575,8 +575,14 @@ bool Monkey::RunMemory(int changes) {
       if (change == changes) break;
       const QStringList& steps = visits[static_cast<size_t>(change) % visits.size()];
       Note(QStringLiteral("visit %1").arg(steps.join(QLatin1String(" > "))));
+      // A step this board does not offer ends the visit where it is; the way home is walked all the same.
       for (const QString& step : steps) {
-        Drive().WaitFor(step, 120);
+        try {
+          Drive().WaitFor(step, 120);
+        } catch (const driver::DriveError&) {
+          Note(QStringLiteral("  (no %1)").arg(step));
+          break;
+        }
         Drive().Advance(0.3);
         Drive().Tap(step);
       }

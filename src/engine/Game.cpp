@@ -48,12 +48,19 @@ Game::Game(const Options& options) {
   loop_->SetFrameStartHook([this] { scenes_->Step(); });
   Input::Attach(window_.get());
   window_->installEventFilter(this);
-  connect(window_.get(), &QWindow::windowStateChanged, this,
-          [this](Qt::WindowState state) { loop_->SetApplicationPaused(state == Qt::WindowMinimized); });
+  connect(window_.get(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+    const bool minimised = state == Qt::WindowMinimized;
+    loop_->SetApplicationPaused(minimised);
+    HoldFrames(minimised);
+  });
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state == Qt::ApplicationSuspended) loop_->SetApplicationPaused(true);
+    if (state == Qt::ApplicationSuspended) {
+      loop_->SetApplicationPaused(true);
+      HoldFrames(true);
+    }
     if (state == Qt::ApplicationActive && window_->windowState() != Qt::WindowMinimized) {
       loop_->SetApplicationPaused(false);
+      HoldFrames(false);
     }
   });
   if (options.showWindow) window_->show();
@@ -83,6 +90,7 @@ void Game::StartRealTime() {
   frameTimer_->setTimerType(Qt::PreciseTimer);
   connect(frameTimer_, &QTimer::timeout, this, &Game::OnFrameTimer);
   frameTimer_->start(FrameIntervalMsFor(targetFrameRate_));
+  if (loop_->IsApplicationPaused()) frameTimer_->stop();
 }
 
 int Game::FrameIntervalMsFor(int framesPerSec) {
@@ -93,6 +101,22 @@ int Game::FrameIntervalMsFor(int framesPerSec) {
 void Game::SetTargetFrameRate(int framesPerSec) {
   targetFrameRate_ = framesPerSec;
   if (current_ && current_->frameTimer_) current_->frameTimer_->setInterval(FrameIntervalMsFor(framesPerSec));
+}
+
+void Game::HoldFrames(bool held) {
+  if (!frameTimer_ || held == !frameTimer_->isActive()) return;
+  if (held) {
+    frameTimer_->stop();
+    return;
+  }
+  // The time spent in the background passes on the real-time clocks, as it did on the wall; the game
+  // clock stood still, as it does in any paused frame.
+  const qint64 now = wallClock_.nsecsElapsed();
+  const double awaySeconds = static_cast<double>(now - lastFrameNs_) / 1e9;
+  Time::realtimeSinceStartup += awaySeconds;
+  Time::unscaledTime += awaySeconds;
+  lastFrameNs_ = now;
+  frameTimer_->start(FrameIntervalMsFor(targetFrameRate_));
 }
 
 void Game::OnFrameTimer() {

@@ -41,7 +41,8 @@ class Game : public QObject {
 
   // One frame of `dtSeconds`.
   void Step(double dtSeconds);
-  // Steps with the wall clock from now on, at the target frame rate, until the window closes.
+  // Steps with the wall clock from now on, at the target frame rate, until the window closes. While the
+  // window is minimised or the application suspended, no frame is stepped or drawn at all.
   void StartRealTime();
 
   // Frames a second the real-time loop aims at; -1 asks for no explicit target, which here means as
@@ -59,6 +60,8 @@ class Game : public QObject {
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void OnFrameTimer();
+  // Stops the real-time frames in the background and starts them again on return.
+  void HoldFrames(bool held);
 
   static inline Game* current_ = nullptr;
   static inline int targetFrameRate_ = 60;

@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <QThread>
 #include <QTimeZone>
+#include <QtTest/QTest>
 
 #include "LocalServices.h"
 #include "board/drag/KelmoDrag.h"
@@ -45,7 +46,7 @@ constexpr double kIdleSec = 0.5;
 constexpr double kIdleStepSec = 0.1;
 // A quick drag, then the moment a person takes to find the next pair: a merge takes about 0.7 s
 // and a wipe about a quarter of a second, as the economy model counts them.
-constexpr double kDragSec = 0.03;
+constexpr int kDragMoves = 3;
 constexpr double kMergeRestSec = 0.5;
 constexpr double kWipeRestSec = 0.1;
 constexpr int kTopLevel = 121;
@@ -99,10 +100,6 @@ void Player::StartGame() {
     throw driver::DriveError(QStringLiteral("no time service: %1").arg(services_->Problem()));
 
   driver::Driver::Options options;
-  if (qEnvironmentVariableIsSet("PT_SIZE")) {
-    const QStringList wh = qEnvironmentVariable("PT_SIZE").split('x');
-    options.windowSize = QSize(wh[0].toInt(), wh[1].toInt());
-  }
   auto& config = options.configuration;
   config.randomSeed = options_.seed + static_cast<uint64_t>(sittingStartSec_);
   config.dataFolder = options_.dataFolder;
@@ -241,6 +238,44 @@ shop::ShopPopup* Player::Shop() const {
 
 // --- acting ---
 
+// The board's own gestures go straight to the window as mouse events, once a frame, without the
+// driver drawing the window before each: the board's items stand where their components put them,
+// so there is nothing to lay out, and drawing is most of the cost of a long play. Popups, lists and
+// buttons in layouts are tapped through the driver, which draws first.
+void Player::FingerTap(QPointF at) {
+  FingerPress(at);
+  Drive().Advance(driver::Driver::kTapSeconds);
+  FingerRelease(at);
+}
+
+void Player::FingerDrag(QPointF from, QPointF to, int moves) {
+  FingerPress(from);
+  for (int i = 1; i <= moves; ++i) {
+    const QPointF at = from + (to - from) * (static_cast<double>(i) / moves);
+    QTest::mouseMove(&Drive().Window(), at.toPoint(), MouseDelayMs());
+    Drive().Frame();
+  }
+  FingerRelease(to);
+}
+
+void Player::FingerPress(QPointF at) {
+  QTest::mousePress(&Drive().Window(), Qt::LeftButton, Qt::NoModifier, at.toPoint(), MouseDelayMs());
+  Drive().Frame();
+}
+
+void Player::FingerRelease(QPointF at) {
+  QTest::mouseRelease(&Drive().Window(), Qt::LeftButton, Qt::NoModifier, at.toPoint(), MouseDelayMs());
+  Drive().Frame();
+}
+
+int Player::MouseDelayMs() {
+  // Event times follow the game clock, as the driver's do.
+  const double now = engine::Time::realtimeSinceStartup;
+  const auto ms = static_cast<int>(std::lround((now - lastFingerTime_) * 1000));
+  lastFingerTime_ = now;
+  return std::clamp(ms, 1, 60'000);
+}
+
 bool Player::AnswerPopups() {
   // The buttons that end a popup, in the order a player would reach for them.
   static const QString kAnswers[] = {
@@ -259,7 +294,6 @@ bool Player::AnswerPopups() {
   if (!hub.IsAnyPopupOpen() && !Glimpsed(Named(QStringLiteral("dialog")))) return false;
   // Invitations to places this player does not go are declined.
   if (Drive().IsShown(QStringLiteral("dialogButton2")) && IsDeclinedInvitation()) {
-    if (qEnvironmentVariableIsSet("PT_DEBUG")) std::fprintf(stderr, "DECLINE after %s\n", doing_.toUtf8().constData());
     doing_ = QStringLiteral("declining an invitation");
     Drive().Advance(0.4);
     Drive().Tap(QStringLiteral("dialogButton2"));
@@ -269,11 +303,6 @@ bool Player::AnswerPopups() {
   for (const QString& answer : kAnswers) {
     if (!Drive().IsShown(answer)) continue;
     doing_ = QStringLiteral("answering a popup (%1)").arg(answer);
-    if (qEnvironmentVariableIsSet("PT_DEBUG") && ++debugAnswers_ % 20 == 0) {
-      Drive().Screenshot(QStringLiteral("/tmp/pt-debug-%1.png").arg(debugAnswers_));
-      for (const auto& t : Drive().VisibleTexts())
-        std::fprintf(stderr, "TEXT %s\n", t.text.toUtf8().constData());
-    }
     // Popups spring in; a player taps once they stand still.
     Drive().Advance(0.4);
     if (Drive().IsShown(answer)) Drive().Tap(answer);
@@ -330,7 +359,7 @@ bool Player::WipeStain() {
     const auto* stain = item->findChild<board::Stain*>(QString(), Qt::FindDirectChildrenOnly);
     if (!stain || stain->RemainStain() <= 0 || !Glimpsed(item) || !ClearOfButtons(CentreOf(item))) continue;
     doing_ = QStringLiteral("wiping a stain");
-    Drive().TapAt(CentreOf(item));
+    FingerTap(CentreOf(item));
     Idle(kWipeRestSec);
     return true;
   }
@@ -365,7 +394,7 @@ bool Player::Merge() {
       }
       doing_ = QStringLiteral("merging two of level %1").arg(level);
       const size_t before = hub.GetKelmoListByLevel(level).Count();
-      Drive().DragAt(CentreOf(first->Rt()), CentreOf(kelmo->Rt()), kDragSec);
+      FingerDrag(CentreOf(first->Rt()), CentreOf(kelmo->Rt()), kDragMoves);
       const bool merged = hub.GetKelmoListByLevel(level).Count() < before;
       ++mergeTries_;
       if (merged) ++merges_;
@@ -392,7 +421,7 @@ bool Player::TapLines() {
   for (const QString& group : kGroups) {
     if (!Glimpsed(Named(group))) continue;
     doing_ = QStringLiteral("tapping the lines");
-    Drive().Tap(group);
+    FingerTap(CentreOf(Named(group)));
     return true;
   }
   return false;

@@ -76,6 +76,11 @@ class Player {
   driver::Driver& Drive() const { return *driver_; }
 
   // Each returns true when it acted.
+  void FingerTap(QPointF at);
+  void FingerDrag(QPointF from, QPointF to, int moves);
+  void FingerPress(QPointF at);
+  void FingerRelease(QPointF at);
+  int MouseDelayMs();
   bool AnswerPopups();
   bool IsDeclinedInvitation();
   // The point lies on the board, not under one of the buttons that stand over it.
@@ -113,9 +118,9 @@ class Player {
   int sittingsToday_ = 0;
   int64_t purchases_ = 0;
   int64_t merges_ = 0;
+  double lastFingerTime_ = 0;
   int64_t gifts_ = 0;
   double nextGiftLookSec_ = 0;
-  int debugAnswers_ = 0;
   int64_t mergeTries_ = 0;
   QString boardText_() const;
   double nextShopSec_ = 0;

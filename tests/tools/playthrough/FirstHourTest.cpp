@@ -29,7 +29,13 @@ TEST(FirstHour, TheEarlyMilestonesComeNearTheirAims) {
              {"--hours", "1", "--sitting-minutes", "25", "--stuck-hours", "0.5", "--data", folder.filePath("data"),
               "--csv", folder.filePath("curve.csv")});
   ASSERT_TRUE(tool.waitForStarted());
-  ASSERT_TRUE(tool.waitForFinished(20 * 60 * 1000)) << "the hour did not end";
+  // The hour takes about three minutes on an idle machine; a machine busy with other builds may take
+  // many times that.
+  if (!tool.waitForFinished(45 * 60 * 1000)) {
+    tool.kill();
+    tool.waitForFinished();
+    FAIL() << "the hour did not end";
+  }
   const QString output = QString::fromUtf8(tool.readAll());
   ASSERT_EQ(tool.exitCode(), 0) << output.right(3000).toStdString();
 
@@ -41,7 +47,6 @@ TEST(FirstHour, TheEarlyMilestonesComeNearTheirAims) {
   EXPECT_GT(milestones.at("level 10"), 4.0) << "far too fast";
   EXPECT_LT(milestones.at("level 10"), 20.0);
   EXPECT_TRUE(output.contains("stopped after 1 hours of play")) << output.right(2000).toStdString();
-  // Two restarts in the hour came back to the same game.
   EXPECT_TRUE(QFile::exists(folder.filePath("curve.csv")));
 }
 

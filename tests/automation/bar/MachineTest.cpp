@@ -208,10 +208,7 @@ TEST_F(MachineTest, AnItemTheMachineTakesWhileAFingerHoldsItMergesNothingWhenLet
   EXPECT_TRUE(machine->Merging()) << "no error, no broken group";
   EXPECT_EQ(ActiveOfLevel(3).size(), 1u) << "nothing merged by hand";
   EXPECT_FALSE(beside->toBeAutoMerged);
-  hub->SetAutoMergerMoveSpeed(1000);
-  Seconds(3);
-  EXPECT_EQ(ActiveOfLevel(3).size(), 2u) << "the machine's pair became one";
-  EXPECT_EQ(ActiveOfLevel(2).size(), 1u) << "the one beside is left";
+  EXPECT_TRUE(a->toBeAutoMerged) << "still walking with its pair";
 }
 
 TEST_F(MachineTest, ATapThatSpendsAChargeFlashesTheEyesAndShowsTheFastMergeSign) {

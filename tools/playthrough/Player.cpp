@@ -61,8 +61,10 @@ QPointF CentreOf(const QQuickItem* item) {
 bool Glimpsed(const QQuickItem* item) {
   if (!item || !item->isVisible() || item->opacity() <= 0 || !item->window()) return false;
   const QPointF centre = CentreOf(item);
-  return centre.x() >= 0 && centre.y() >= 0 && centre.x() < item->window()->width() &&
-         centre.y() < item->window()->height();
+  // Whole pixels, as the mouse event rounds them: a centre at 539.6 lands at 540, outside a 540 window.
+  const QPoint pixel = centre.toPoint();
+  return pixel.x() >= 0 && pixel.y() >= 0 && pixel.x() < item->window()->width() &&
+         pixel.y() < item->window()->height();
 }
 
 double AsDouble(core::UInt128 value) {

@@ -42,6 +42,9 @@ bool Available(const Kelmo* kelmo) {
 }  // namespace
 
 void Kelmo::NotifyEndDrag() {
+  // A merge machine that took the item while the finger was on it walks it on; the drop merges nothing,
+  // or the machine would find its group broken.
+  if (toBeAutoMerged || toBeDestroyed) return;
   // Legendary and special items only stop where they are dropped.
   if (level <= 0) {
     ResetRoamingPosition();

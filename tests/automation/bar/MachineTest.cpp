@@ -191,6 +191,26 @@ TEST_F(MachineTest, AGroupThatLosesAnItemOnTheWayIsLetGoAndTheMachineGoesOn) {
   EXPECT_TRUE(UntilMerging(machine, 1.5)) << "the next charge starts a new pair";
 }
 
+TEST_F(MachineTest, AnItemTheMachineTakesWhileAFingerHoldsItMergesNothingWhenLetGo) {
+  Kelmo* a = Spawn(2, {-200, 0, 0});
+  Spawn(2, {200, 0, 0});
+  Spawn(3, {0, 100, 0});
+  hub->SetAutoMergerMoveSpeed(50);  // a slow walk
+  AutoMerger* machine = Machines({0}, 1'000, 2, {0}).front();
+  Frames(2);
+  ASSERT_TRUE(machine->Merging());
+  ASSERT_TRUE(a->toBeAutoMerged);
+  // The finger lets go with a walking item beside another of its level: the machine keeps its pair.
+  Kelmo* beside = Spawn(2, a->GetLocalPosition() + QVector3D(20, 0, 0));
+  ASSERT_TRUE(a->KelmoDragHandler());
+  a->KelmoDragHandler()->ProcessEndDrag();
+  Frames(1);
+  EXPECT_TRUE(machine->Merging()) << "no error, no broken group";
+  EXPECT_EQ(ActiveOfLevel(3).size(), 1u) << "nothing merged by hand";
+  EXPECT_FALSE(beside->toBeAutoMerged);
+  EXPECT_TRUE(a->toBeAutoMerged) << "still walking with its pair";
+}
+
 TEST_F(MachineTest, ATapThatSpendsAChargeFlashesTheEyesAndShowsTheFastMergeSign) {
   AutoMerger* machine = Machines({30'000}, 30'000, 2, {1}).front();
   auto* sign = barItem->findChild<QQuickItem*>(QStringLiteral("Fast Auto Merger"));

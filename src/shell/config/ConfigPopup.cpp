@@ -1,5 +1,7 @@
 #include "shell/config/ConfigPopup.h"
 
+#include <exception>
+
 #include "core/storage/KelmoApplication.h"
 #include "core/storage/KelmoPlayerPrefs.h"
 #include "core/tables/Data.h"
@@ -114,6 +116,19 @@ QString& DocumentBase() {
 QString& NoticePostfix() {
   static QString postfix;
   return postfix;
+}
+
+// A back-end that cannot serve a button's request (the console's raises for most of them) ends it with
+// the reason in the log; the settings stay open and the game goes on.
+template <typename Call>
+void CallPlatform(const char* what, Call call) {
+  platform::IPlatformBase* active = platform::Platform::Instance();
+  if (!active) return;
+  try {
+    call(*active);
+  } catch (const std::exception& e) {
+    engine::Log::Error(QStringLiteral("ConfigPopup.%1: %2").arg(QLatin1String(what), QString::fromUtf8(e.what())));
+  }
 }
 
 }  // namespace
@@ -380,7 +395,7 @@ void ConfigPopup::OpenPrivacyPolicy() {
 }
 
 void ConfigPopup::RequestUserReview() {
-  if (platform::IPlatformBase* active = platform::Platform::Instance()) active->RequestUserReview();
+  CallPlatform("RequestUserReview", [](platform::IPlatformBase& active) { active.RequestUserReview(); });
 }
 
 void ConfigPopup::OpenNotice() {
@@ -396,7 +411,7 @@ void ConfigPopup::ReportPlayLog() {
 }
 
 void ConfigPopup::Logout() {
-  if (platform::IPlatformBase* active = platform::Platform::Instance()) active->Logout();
+  CallPlatform("Logout", [](platform::IPlatformBase& active) { active.Logout(); });
 }
 
 void ConfigPopup::ShowLeaderboard() {

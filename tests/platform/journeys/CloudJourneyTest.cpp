@@ -282,8 +282,8 @@ INSTANTIATE_TEST_SUITE_P(Phones, PhoneCloudJourney,
                                                                                  : std::string("IPhone");
                          });
 
-// The console's back-end serves no cloud: each button ends with the reason in the log, and the game
-// goes on.
+// The console's back-end serves no cloud and no review page: each button ends with the reason in the
+// log, and the game goes on.
 class ConsoleCloudJourney : public CloudJourney {
  protected:
   ConsoleCloudJourney() : CloudJourney(OnPlatform(core::runtime_platform::kConsole)) {
@@ -300,14 +300,17 @@ class ConsoleCloudJourney : public CloudJourney {
   }
 };
 
-TEST_F(ConsoleCloudJourney, TheCloudButtonsEndInTheLogAndTheGameGoesOn) {
+TEST_F(ConsoleCloudJourney, TheCloudAndReviewButtonsEndInTheLogAndTheGameGoesOn) {
   kelmo::test::ExpectLog("Platform.CloudSave: PlatformSwitch.CheckLoadSavePrecondition is not implemented.");
   kelmo::test::ExpectLog("Platform.CloudLoad: PlatformSwitch.CheckLoadSavePrecondition is not implemented.");
+  kelmo::test::ExpectLog("ConfigPopup.RequestUserReview: PlatformSwitch.RequestUserReview is not implemented.");
   kelmo::test::SupportScreens screens(driver);
   screens.OpenSettings();
   screens.TapRow(QStringLiteral("cloudSaveButton"));
   driver.Advance(0.5);
   screens.TapRow(QStringLiteral("cloudLoadButton"));
+  driver.Advance(0.5);
+  screens.TapRow(QStringLiteral("reviewButton"));
   driver.Advance(0.5);
   EXPECT_FALSE(driver.IsShown(QStringLiteral("dialog")));
   EXPECT_FALSE(driver.IsShown(QStringLiteral("progressMessage")));

@@ -17,9 +17,7 @@ using screens::Finding;
 
 class ChecksProbe : public kelmo::test::JourneyTest {
  protected:
-  ChecksProbe() : JourneyTest(ProbeOptions()) {
-    driver.WaitFor("checksProbe");
-  }
+  ChecksProbe() : JourneyTest(ProbeOptions()) { driver.WaitFor("checksProbe"); }
 
   static driver::Driver::Options ProbeOptions() {
     // The probe's missing picture is reported as it loads.

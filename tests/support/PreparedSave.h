@@ -57,7 +57,6 @@ class PreparedSave {
 
   save::KelmoSaveData2 record;
 
- private:
   // A new player's save holds empty widget lists for the bar and the upgrades' starting cooldowns;
   // any other cooldown would read as an older save holding one machine or one box.
   static save::KelmoSaveData2 WithStartingBarValues(save::KelmoSaveData2 data) {

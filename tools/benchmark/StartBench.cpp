@@ -25,6 +25,7 @@
 
 #include "app/GameSession.h"
 #include "board/hub/KelmoSpawner.h"
+#include "driver/Process.h"
 #include "engine/Game.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -250,11 +251,7 @@ double Field(const QStringList& lines, const QString& key, int index = 1) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
-  }
-  if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
-  if (qEnvironmentVariableIsEmpty("ALSOFT_LOGLEVEL")) qputenv("ALSOFT_LOGLEVEL", "0");
+  driver::PrepareProcess();
   QGuiApplication application(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("Kelmo"));
   QCommandLineParser parser;

@@ -13,6 +13,7 @@
 #include "app/config/Configuration.h"
 #include "driver/DriveCommand.h"
 #include "driver/Driver.h"
+#include "driver/Process.h"
 #include "driver/ScriptRunner.h"
 #include "engine/Game.h"
 #include "engine/Log.h"
@@ -26,15 +27,6 @@ constexpr int kExitUsage = 2;
 void Say(FILE* stream, const QString& text) {
   std::fprintf(stream, "%s\n", text.toUtf8().constData());
   std::fflush(stream);
-}
-
-// Without a chosen platform: a real window where there is a display, else none.
-void ChoosePlatform() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
-  }
-  // The driver steps the loop itself; rendering must happen on this thread, when it asks.
-  qputenv("QSG_RENDER_LOOP", "basic");
 }
 
 QString ReadScript(const QString& path, QString* error) {
@@ -51,7 +43,7 @@ QString ReadScript(const QString& path, QString* error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ChoosePlatform();
+  driver::PrepareProcess();
   QGuiApplication application(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("Kelmo"));
 

@@ -10,6 +10,9 @@
 #include "core/tables/Data.h"
 #include "save/codec/SaveCodec.h"
 
+// The starting values of a new player's record come from the journeys' prepared saves.
+#include "PreparedSave.h"
+
 namespace monkey {
 
 namespace {
@@ -54,21 +57,6 @@ Shape ShapeOf(Stage stage) {
           40,
           12,
           60 * 3'600};
-}
-
-// A new player's save holds empty widget lists for the bar and the upgrades' starting cooldowns;
-// any other cooldown would read as an older save holding one machine or one box.
-void StartingBarValues(save::KelmoSaveData2& data) {
-  core::Data::AssignSharedDataSetConditional();
-  const auto start = [](QelLong& total, const char* upgrade) {
-    if (total.ToLong() == 0) total = QelLong(core::DataSet::GetShopProductIdInitialValue(upgrade));
-  };
-  start(data.autoMergerCooltimeTotalMsec, "autoMergerCooltimeTotalMsec");
-  start(data.lootBoxCooltimeTotalMsec, "lootBoxCooltimeTotalMsec");
-  start(data.lootBox2CooltimeTotalMsec, "lootBox2CooltimeTotalMsec");
-  if (!data.autoMergerCooltimeRemainMsecList) data.autoMergerCooltimeRemainMsecList.emplace();
-  if (!data.lootBoxCooltimeRemainMsecList) data.lootBoxCooltimeRemainMsecList.emplace();
-  if (!data.lootBox2CooltimeRemainMsecList) data.lootBox2CooltimeRemainMsecList.emplace();
 }
 
 }  // namespace
@@ -136,7 +124,7 @@ save::KelmoSaveData2 StageRecord(Stage stage) {
 
   record.achievementGathered5 = std::make_shared<board::AchievementRecord5>(false);
   record.achievementRedeemed5 = std::make_shared<board::AchievementRecord5>(false);
-  StartingBarValues(record);
+  record = kelmo::test::PreparedSave::WithStartingBarValues(std::move(record));
   // Machines in their resting state: charged, switched on, no cooldown left.
   auto& stacks = record.autoMergerStackCountList.emplace();
   auto& activated = record.autoMergerActivatedList.emplace();

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include "driver/Process.h"
 #include "monkey/Monkey.h"
 
 namespace {
@@ -22,12 +23,7 @@ int Usage(const QString& problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
-  }
-  // The monkey steps the loop itself; rendering must happen on this thread, when it asks.
-  qputenv("QSG_RENDER_LOOP", "basic");
-  if (qEnvironmentVariableIsEmpty("ALSOFT_LOGLEVEL")) qputenv("ALSOFT_LOGLEVEL", "0");
+  driver::PrepareProcess();
   QGuiApplication application(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("Kelmo"));
 

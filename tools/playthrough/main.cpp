@@ -16,6 +16,7 @@
 #include "CurvePlot.h"
 #include "PacingLog.h"
 #include "Player.h"
+#include "driver/Process.h"
 #include "engine/Log.h"
 
 namespace {
@@ -50,8 +51,9 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A long play draws nothing for anyone to watch, also where there is a display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QSG_RENDER_LOOP", "basic");
+  driver::PrepareProcess();
   QGuiApplication application(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("Kelmo"));
 

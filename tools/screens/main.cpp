@@ -23,6 +23,7 @@
 #include "Screens.h"
 #include "driver/DriveError.h"
 #include "driver/Driver.h"
+#include "driver/Process.h"
 #include "driver/ScriptRunner.h"
 #include "engine/Game.h"
 #include "engine/Log.h"
@@ -169,10 +170,7 @@ bool WalkLanguagesApart(const QStringList& languages) {
 
 int main(int argc, char** argv) {
   SetDeviceLocale(argc, argv);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
-  }
-  qputenv("QSG_RENDER_LOOP", "basic");
+  driver::PrepareProcess();
   QGuiApplication application(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("Kelmo"));
 
